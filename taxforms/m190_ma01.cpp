@@ -5,6 +5,7 @@
 #include "taxforms/impr_inte.h"
 #include "taxforms/impr_mant.h"
 #include "taxforms/listados/listado_190.h"
+#include "taxforms/modelo190/declaracion_190.h"
 #include "taxforms/ventanas_fiscarn.h"
 
 #include "store/records/carga_configuracion.h"
@@ -165,7 +166,13 @@ void M190Ma01::navega(general::Movimiento movimiento) {
 bool M190Ma01::GrabarRegistro() {
     compruebaNumeros();
     try {
-        man190::GrabaPerceptor(perceptores(), clave(), [this] { campos().save(); });
+        dao::Recordset& tabla = perceptores();
+        // A payee is stored only as the files of its year can carry it, refused in their words. The
+        // declarant's identifier is no figure, and refuses nothing.
+        man190::GrabaPerceptor(tabla, clave(), [&] {
+            campos().save();
+            modelo190::CompruebaPerceptor190(tabla, QString(), EjercicioEnUso(modulo_.sesion));
+        });
         return true;
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -26,7 +26,8 @@ public:
     int INDICE = 0;
 
     // The payee's and the spouse's tax numbers judged, then the boxes into the row of their key, or into a new
-    // row (GrabaCampos, the field table's save); false after the error box.
+    // row (GrabaCampos, the field table's save), refused when a field of its record in the year's files could
+    // not carry it; false after the error box.
     bool GrabarRegistro();
     // Box 99, the deductible expenses, as the sum of the twelve months' social security.
     void CALCULOS();

@@ -132,6 +132,11 @@ void M190Pa01::Automatico_Click() {
     enfocaCampoActual();
     QApplication::processEvents();
     ponModo(!automatico());
+    try {
+        cuadraTotales(Cuadre::Mostrada);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
 }
 
 void M190Pa01::Mantenimiento_Click() {
@@ -152,12 +157,14 @@ void M190Pa01::Pendientes_Click() {
 
 // The diskette window works on the summary sheet through FormularioModelo.
 // The diskette brings each stored sheet it writes to what its file carries: the sheet on screen then shows
-// the totals stored, so that a later save never stores the earlier ones again.
+// the payees' sums in automatic mode, and in manual mode what the user chose there, so that a later save
+// never stores other totals than the file's without a word.
 void M190Pa01::Disco_Click() {
     modulo_.FormularioModelo = this;
     const std::optional<TotalesHoja> antes = totalesGuardados();
     AbreVentanaModelo(modulo_, QStringLiteral("ModDisco"));
     try {
+        if (automatico()) return cuadraTotales(Cuadre::Mostrada);
         const std::optional<TotalesHoja> despues = totalesGuardados();
         if (despues && despues != antes) ponTotales(*despues);
     } catch (const rt::Error& error) {
@@ -178,7 +185,7 @@ void M190Pa01::Impresora_Click() {
         const QString anio = texto(CajaEjercicio);
         const bool completa = cifra(CajaEmpresa) != 0 && rt::Val(anio) != 0;
         if (completa) {
-            cuadraTotales();
+            cuadraTotales(Cuadre::Fichero);
             const Grabacion g = graba();
             if (g == Grabacion::EmpresaOcupada || g == Grabacion::Fallida) return SetMousePointer(0);
             modulo_.EmpresaImpresion = texto(CajaEmpresa);

@@ -21,9 +21,9 @@ struct ModuloFiscarn;
 // M190PA01: the summary sheet of form 190, one per company in the tax-forms database of the year its year box
 // names (C190, slot 5 for the year in use), shown as the official form with the company's identification from
 // the companies table (slot 3). Leaving the company box shows the company and its sheet, or a new sheet with
-// the totals from the payee records in automatic mode and the signature of the working date. Grabar writes
-// the company row and the sheet and empties the window; Borrar removes the sheet at once; Cancela empties the
-// window and keeps the mode. A save refuses a company or a sheet that another terminal created since this one
+// the signature of the working date; in automatic mode its totals are the payee records' sums wherever the
+// sheet is shown, stored or printed. Grabar writes the company row and the sheet and empties the window;
+// Borrar removes the sheet shown at once; Cancela empties the window and keeps the mode. A save refuses a company or a sheet that another terminal created since this one
 // took it for new. The bar also prints the sheet on the official form, prints the whole form 190 through the
 // tax agency's printing program, has the diskette file checked by its validation program, shows either
 // program's error report, builds a presenter's sheet from a collective diskette file and opens the diskette
@@ -91,9 +91,13 @@ protected:
     bool puedeBajarPagina() override;
     void escribe() override;
     QString formaGrabada() const override;
-    // Refused, said, while the totals are of another year than the year box's; a sheet without its signer
-    // (Fdo., which the file's declarant record carries) is saved only when the user says so.
+    // The totals squared (cuadraTotales); refused, said, while they are of another year than the year box's
+    // (typed in manual mode); a sheet without its signer (Fdo., which the file's declarant record carries) is
+    // saved only when the user says so.
     bool antesDeGrabar() override;
+    // The records of the files the sheet and its year's payees go into, made from the company and the sheet
+    // as stored.
+    bool ficheroAdmitido(Paso paso) override;
     int ranuraModelo() const override;
 
 private:
@@ -111,9 +115,17 @@ private:
     bool busca(dao::Recordset& tabla, const QString& codigo) const;
     // The sheet of the company on screen in the year the year box names, current in its table.
     bool buscaHoja();
-    // Boxes 27 to 29 before a file or a print: what the payees of the year give, or the user's choice when
-    // they were typed (manual mode, or changed since the window filled them).
-    void cuadraTotales();
+    // Where boxes 27 to 29 are squared with what the payees of the sheet's year give (CuadraTotalesHoja).
+    enum class Cuadre {
+        Mostrada,  // a sheet shown, a total left, the mode or the stored sheet changed
+        Grabacion, // before a save
+        Fichero,   // before a file or a print
+    };
+    // In automatic mode the payees' sums, wherever the sheet is shown, stored or printed, told when they
+    // replace other figures than the window's own; in manual mode the totals typed, but before a file or a
+    // print the user's choice when they are not the payees' sums. Nothing for a sheet of a year without its
+    // database, nor for one stored under another year.
+    void cuadraTotales(Cuadre cuadre);
     TotalesHoja totales() const;
     void ponTotales(const TotalesHoja& totales);
     // The totals stored with the sheet on screen; none for a sheet not stored (a new one, or no company and
@@ -129,8 +141,8 @@ private:
     QStringList filaModelo_;
     QStringList filaEmpresa_;
     QString EmpresaAnterior;
-    // Boxes 27 to 29 as the window last filled them, from a stored sheet or the payees.
-    TotalesHoja totalesPuestos_;
+    // Boxes 27 to 29 as the window last filled them from the payees; none while they show a stored sheet's.
+    std::optional<TotalesHoja> totalesPuestos_;
 };
 
 } // namespace fiscarn

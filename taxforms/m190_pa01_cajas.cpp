@@ -78,6 +78,8 @@ std::vector<forms::FieldRow> M190Pa01::filas() {
         }
         if (i == CajaEmpresa) fila.leave = [this](forms::Control&) { dejaEmpresa(); };
         if (i == CajaEjercicio) fila.leave = [this](forms::Control&) { dejaEjercicio(); };
+        if (i >= PrimerTotal && i <= PrimerTotal + 2)
+            fila.leave = [this](forms::Control&) { cuadraTotales(Cuadre::Mostrada); };
         // The counts and totals; the payees' perceptions and withholdings add up below zero where theirs do.
         if (i >= PrimerTotal && i <= 32)
             fila.figure =
@@ -158,7 +160,10 @@ void M190Pa01::dejaEmpresa() {
 }
 
 void M190Pa01::BuscaModelo() {
-    if (buscaHoja()) return muestraGuardado();
+    if (buscaHoja()) {
+        muestraGuardado();
+        return cuadraTotales(Cuadre::Mostrada);
+    }
     modulo_.ModeloNuevo = true;
     LimpiaCasillas(19, Cajas);
     if (automatico()) AlEntrar();
@@ -166,14 +171,18 @@ void M190Pa01::BuscaModelo() {
 }
 
 // Another year typed over a sheet shows that year's stored sheet of the company; without one, the sheet on
-// screen becomes that year's new one, its boxes kept: a save waits until its totals are the year's.
+// screen becomes that year's new one, its boxes kept: its totals the year's in automatic mode, and in manual
+// mode a save waits until they are.
 void M190Pa01::dejaEjercicio() {
     try {
         if (!otroEjercicio() || texto(CajaEmpresa).size() != 5 || cifra(CajaEmpresa) == 0 ||
             modulo_.EmpresaNueva)
             return;
-        if (buscaHoja()) return muestraGuardado();
-        modulo_.ModeloNuevo = true;
+        if (buscaHoja())
+            muestraGuardado();
+        else
+            modulo_.ModeloNuevo = true;
+        cuadraTotales(Cuadre::Mostrada);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
@@ -205,22 +214,27 @@ void M190Pa01::AlEntrar() {
                   forms::vbInformation);
 }
 
-void M190Pa01::cuadraTotales() {
-    // The save refuses totals of another year, and a year without its database, and says so.
-    if (cifrasDeOtroEjercicio()) return;
+void M190Pa01::cuadraTotales(Cuadre cuadre) {
+    const bool manual = !automatico();
+    if (deOtroEjercicio() || (manual && cuadre != Cuadre::Fichero)) return;
+    if (texto(CajaEmpresa).size() != 5 || cifra(CajaEmpresa) == 0 || cifra(CajaEjercicio) == 0) return;
+    // In manual mode the save refuses totals typed for another year, and says so.
+    if (manual && cifrasDeOtroEjercicio()) return;
+    // A year without its database is told by the save.
     const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(modulo_.sesion, ejercicio());
     if (!perceptores.tabla) return;
+    const TotalesHoja enHoja = totales();
     const TotalesHoja lleva =
-        CuadraTotalesHoja(totales(), TotalesDelFichero(*perceptores.tabla, texto(CajaEmpresa)),
-                          !automatico() || totales() != totalesPuestos_, formaGrabada());
-    if (lleva != totales()) ponTotales(lleva);
+        CuadraTotalesHoja(enHoja, TotalesDelFichero(*perceptores.tabla, texto(CajaEmpresa)), manual,
+                          formaGrabada(), enHoja != totalesPuestos_);
+    if (lleva != enHoja) ponTotales(lleva);
+    if (!manual) anotaCifras(ejercicio());
 }
 
 void M190Pa01::AsignaModeloImpreso() {
     AsignaModelo();
-    // A sheet of another year than its database's is printed as it stands, squared with no other year's
-    // payees.
-    if (ejercicio() != ejercicioAbierto()) return;
+    // A sheet stored under another year than its database's is refused by the print's check.
+    if (deOtroEjercicio()) return;
     try {
         const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(modulo_.sesion, ejercicioAbierto());
         if (!perceptores.tabla) return;

@@ -40,7 +40,7 @@ void M190Pa01::Laser_Click() {
             sys::requiredCommand(sys::Programa::Modelo190);
             const QString codigo = texto(CajaEmpresa);
             const QString anio = texto(CajaEjercicio);
-            cuadraTotales();
+            cuadraTotales(Cuadre::Fichero);
             const Grabacion g = graba();
             if (g == Grabacion::ModeloOcupado) Cancela_Click();
             if (g == Grabacion::Grabada) {
@@ -113,13 +113,16 @@ void M190Pa01::VerErrorLaser_Click() {
 
 // The presenter's sheet of a collective submission from the diskette file of the year: the presenter and the
 // counts into their boxes, the declarants' totals, the working date as the signature date. Nothing is saved.
+// Its totals are the file's declarants', not its own company's payees: the sheet is in manual mode.
 void M190Pa01::Importa_Click() {
     SetMousePointer(11);
     try {
         const QString ruta = modelo190::FicheroDisco190(
             files::configuredDrives(), generales::UnidadDisquete.lee(modulo_.sesion.RegDatosGenerales),
             texto(CajaEjercicio));
-        for (const auto& [caja, valor] : modelo190::LeeFichero190(ruta)) EscribeCaja(cajas_, caja, valor);
+        const auto cajas = modelo190::LeeFichero190(ruta);
+        ponModo(false);
+        for (const auto& [caja, valor] : cajas) EscribeCaja(cajas_, caja, valor);
         AsignaFechaFirma(modulo_, cajas_, cajas_.Indices().CampoFecha, QStringLiteral("F"), 1);
     } catch (const rt::Error& error) {
         forms::MsgBox(QString::number(error.number()) + u' ' + error.description());

@@ -5,6 +5,7 @@
 #include "taxforms/core/forma_pago.h"
 #include "taxforms/declaraciones/grabacion_declaracion.h"
 #include "taxforms/impreso/marca_impreso.h"
+#include "taxforms/modelo190/declaracion_190.h"
 #include "taxforms/modulo_fiscarn.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -91,7 +92,7 @@ void M190Pa01::AsignaModelo(const QString&) {
             filaModelo_[C::campo2] = ejercicioDeLaFila(filaModelo_[C::campo2]);
         });
         for (int i = 19; i <= Cajas; ++i) campo(i).SetForeColor(Negro);
-        totalesPuestos_ = totales();
+        totalesPuestos_.reset();
         ponModo(filaModelo_[C::campo22] != u"M");
     } catch (const rt::Error& error) {
         general::MuestraError(error);
@@ -104,6 +105,12 @@ void M190Pa01::escribe() {
     FilasDeclaracion filas{
         filaEmpresa_, filaModelo_, modulo_.EmpresaNueva, modulo_.ModeloNuevo, {filaModelo_[C::campo1]}};
     filas.modelo[C::campo22] = automatico() ? QStringLiteral("A") : QStringLiteral("M");
+    // The files' records are made from the rows as stored, before they are committed.
+    const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(modulo_.sesion, ejercicio());
+    if (perceptores.tabla)
+        filas.compruebaGuardadas = [&](dao::Recordset& empresa, dao::Recordset& hoja) {
+            modelo190::CompruebaDeclaracion190(empresa, hoja, *perceptores.tabla, texto(CajaEjercicio));
+        };
     const ResultadoGrabacion r = GrabaEmpresaModelo(empresas(), tablaDeRanura(ranuras::C190), filas);
     anota(r);
     // Stored now, unless another terminal's: the window's own rows on a save tried again.
@@ -141,17 +148,18 @@ void M190Pa01::recarga(const QString& codigo, const QString& anio) {
     if (hayModelo) AsignaModelo();
 }
 
-// The sheet goes at once, without a question; the company stays.
+// The sheet shown goes at once, without a question, wherever it lies; the company stays.
 void M190Pa01::Borrar_Click() {
     SetMousePointer(11);
     try {
-        if (!buscaHoja()) {
+        const bool ajena = deOtroEjercicio();
+        if (ajena ? !borraDeOtroEjercicio() : !buscaHoja()) {
             enfocaCampoActual();
             QApplication::processEvents();
             forms::MsgBox(QStringLiteral("No existe el Registro que se pretende borrar"));
         } else {
             // A row another terminal stored for a sheet this window took for new is not this window's.
-            if (!modulo_.ModeloNuevo) modelos()->Delete();
+            if (!ajena && !modulo_.ModeloNuevo) modelos()->Delete();
             Cancela_Click();
         }
         dao::DBEngine::Idle(dao::dbFreeLocks);
@@ -179,11 +187,15 @@ void M190Pa01::LimpiaCasillas(int primera, int ultima) {
         campo(i).SetForeColor(Negro);
         if (i == CajaEmpresa) EmpresaAnterior.clear();
         if (i == CajaEmpresa || i == CajaEjercicio) olvidaModelo();
-        if (i == PrimerTotal) olvidaCifras();
+        if (i == PrimerTotal) {
+            olvidaCifras();
+            totalesPuestos_ = TotalesHoja{};
+        }
     }
 }
 
 bool M190Pa01::antesDeGrabar() {
+    cuadraTotales(Cuadre::Grabacion);
     if (!cifrasDelEjercicio(
             QStringLiteral("Los totales de la hoja resumen son del ejercicio %1, y la hoja es del "
                            "ejercicio %2: no se ha grabado nada. Pulse F5 para extraerlos del "
@@ -197,6 +209,22 @@ bool M190Pa01::antesDeGrabar() {
         return true;
     campo(CajaFirmante).SetFocus();
     return false;
+}
+
+bool M190Pa01::ficheroAdmitido(Paso paso) {
+    // The sheet a step stores is made into its files' records inside its save (escribe), before it is
+    // committed; a stored one the print dialog loaded, from its rows.
+    if (paso == Paso::Grabacion) return true;
+    try {
+        const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(modulo_.sesion, ejercicio());
+        if (perceptores.tabla)
+            modelo190::CompruebaDeclaracion190(empresas(), modeloAbierto(), *perceptores.tabla,
+                                               texto(CajaEjercicio));
+        return true;
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+        return false;
+    }
 }
 
 void M190Pa01::AsignaDatosGenerales() {

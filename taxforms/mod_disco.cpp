@@ -2,10 +2,12 @@
 
 #include "taxforms/asigna_tooltip_modelo.h"
 #include "taxforms/cajas_listado.h"
+#include "taxforms/modelo190/declaracion_190.h"
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/rango_empresas.h"
 #include "taxforms/teclas_listado.h"
 #include "taxforms/totales_hoja_190.h"
+#include "taxforms/ventana_empresa_modelo.h"
 
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
@@ -44,29 +46,36 @@ constexpr int CajaAnio = 5;
 // The generation's run on this window (forms::LongRun).
 const QString kGenera = QStringLiteral("Genera");
 
-// A file of a year carries the year's sheets only: a sheet the generation would write (of a company of the
-// range) that names another year, as an older build saved it into this year's database, is told, and nothing
-// is written, rather than declared as this year's.
-void compruebaHojasDelEjercicio(const modelo190::TablasDisco& tablas,
-                                const modelo190::PeticionDisco& peticion) {
+// The check of every step that files or prints a sheet, over the sheets the generation would write (of the
+// companies of the range), before anything is asked or written. A file of a year carries the year's sheets
+// only: a sheet that names another year, as an older build saved it into this year's database, is told with
+// the ways out the sheet window offers, rather than declared as this year's; then a field that one of the
+// sheet's files cannot carry refuses with its record's words.
+void compruebaHojas(const modelo190::TablasDisco& tablas, const modelo190::PeticionDisco& peticion) {
     namespace C = campos::C190;
+    namespace E = campos::Empresas;
     QStringList ajenas;
     modelo190::EmpresasDelRango(tablas.empresas, tablas.resumenes, QStringLiteral("Icampo1"), peticion,
-                                [&](dao::Recordset&, dao::Recordset& hoja) {
+                                [&](dao::Recordset& empresa, dao::Recordset& hoja) {
                                     const QString anio = rt::Trim(general::QuitaNulo(hoja.value(C::campo2)));
                                     if (!anio.isEmpty() && anio != peticion.anio)
-                                        ajenas << QStringLiteral("la de la empresa %1, del ejercicio %2")
-                                                      .arg(general::QuitaNulo(hoja.value(C::campo1)), anio);
+                                        ajenas << GrabadaEnOtroEjercicio(
+                                            HojaResumenNombrada(general::QuitaNulo(empresa.value(E::campo0)),
+                                                                general::QuitaNulo(empresa.value(E::campo5)),
+                                                                anio),
+                                            tablas.origen, peticion.anio);
                                     return QStringList();
                                 });
-    if (ajenas.isEmpty()) return;
-    throw rt::Error(
-        5,
-        QStringLiteral("%1 guarda hojas resumen del modelo 190 de otro ejercicio, que el fichero del "
-                       "ejercicio %2 no puede llevar: %3. No se ha grabado nada en el disco; "
-                       "búsquelas en la hoja resumen, que ofrece pasarlas a la base de datos de "
-                       "su ejercicio.")
-            .arg(QDir::toNativeSeparators(tablas.origen), peticion.anio, ajenas.join(QStringLiteral("; "))));
+    if (!ajenas.isEmpty())
+        throw rt::Error(
+            5, ajenas.join(u' ') + QStringLiteral(" No se ha grabado nada en el disco.") +
+                   SalidasDeOtroEjercicio(QStringLiteral("la hoja resumen del Modelo 190"), peticion.anio));
+    modelo190::EmpresasDelRango(tablas.empresas, tablas.resumenes, QStringLiteral("Icampo1"), peticion,
+                                [&](dao::Recordset& empresa, dao::Recordset& hoja) {
+                                    modelo190::CompruebaDeclaracion190(empresa, hoja, tablas.perceptores,
+                                                                       peticion.anio);
+                                    return QStringList();
+                                });
 }
 
 } // namespace
@@ -400,11 +409,13 @@ void ModDisco::Generadisco190(modelo190::RunDisco& run) {
     generaDisco(QStringLiteral("190"), run,
                 [&](const modelo190::PeticionDisco& peticion, const TributosEjercicio& tributos) {
                     const Tablas del = tablas(tributos, ranuras::C190, ranuras::Man190);
-                    compruebaHojasDelEjercicio(del.disco, peticion);
-                    // Each sheet says what its file carries.
-                    CuadraResumenes190(del.disco, peticion);
+                    compruebaHojas(del.disco, peticion);
+                    // Each sheet says what its file carries, once the file stands: what a refused
+                    // generation would have squared is left as it was.
+                    const std::vector<CuadreHoja> cuadres = CuadresResumenes190(del.disco, peticion);
                     modelo190::Generadisco190(del.disco, modulo_.sesion.RegPresentador, rutaFichero(),
                                               peticion, run);
+                    GuardaCuadres(*del.resumenes, cuadres);
                 });
 }
 

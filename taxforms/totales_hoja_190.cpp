@@ -7,7 +7,8 @@
 #include "general/core/bas_general.h"
 #include "store/schema/campos.h"
 
-#include "platform/dao/recordset.h"
+#include "platform/dao/dao.h"
+#include "platform/dao/transaction.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/text.h"
 
@@ -54,22 +55,36 @@ void GuardaTotales(dao::Recordset& resumen, const TotalesHoja& totales) {
     resumen.Update();
 }
 
-TotalesHoja CuadraTotalesHoja(const TotalesHoja& enHoja, const TotalesHoja& delFichero, bool tecleados,
-                              const QString& hoja) {
+TotalesHoja CuadraTotalesHoja(const TotalesHoja& enHoja, const TotalesHoja& delFichero, bool manual,
+                              const QString& hoja, bool avisa) {
     if (mismasCifras(enHoja, delFichero)) return enHoja;
-    if (!tecleados) return delFichero;
-    const int respuesta = forms::MsgBox(
-        QStringLiteral("%1, lleva %2 perceptores, %3 de percepciones y %4 de retenciones, y el fichero del "
-                       "modelo 190 lleva las sumas de sus perceptores: %5, %6 y %7. ¿Desea poner en la hoja "
-                       "las sumas de los perceptores? Con No, la hoja conserva sus totales, distintos de los "
-                       "del fichero.")
-            .arg(FraseEnMayuscula(hoja), cifra(enHoja[0]), cifra(enHoja[1]), cifra(enHoja[2]),
-                 cifra(delFichero[0]), cifra(delFichero[1]), cifra(delFichero[2])),
-        forms::vbYesNo + forms::vbQuestion);
+    const auto cifras = [&](const QString& texto) {
+        return texto.arg(FraseEnMayuscula(hoja), cifra(enHoja[0]), cifra(enHoja[1]), cifra(enHoja[2]),
+                         cifra(delFichero[0]), cifra(delFichero[1]), cifra(delFichero[2]));
+    };
+    if (!manual) {
+        if (avisa)
+            forms::MsgBox(
+                cifras(QStringLiteral(
+                    "%1 está en modo automático: lleva las sumas de sus perceptores, %5 perceptores, "
+                    "%6 de percepciones y %7 de retenciones, en lugar de %2, %3 y %4. Para "
+                    "escribir otros totales, pase a modo manual con F8.")),
+                forms::vbInformation);
+        return delFichero;
+    }
+    const int respuesta =
+        forms::MsgBox(cifras(QStringLiteral(
+                          "%1, lleva %2 perceptores, %3 de percepciones y %4 de retenciones, y el fichero "
+                          "del modelo 190 lleva las sumas de sus perceptores: %5, %6 y %7. ¿Desea poner "
+                          "en la hoja las sumas de los perceptores? Con No, la hoja conserva sus totales, "
+                          "distintos de los del fichero.")),
+                      forms::vbYesNo + forms::vbQuestion);
     return respuesta == forms::vbYes ? delFichero : enHoja;
 }
 
-void CuadraResumenes190(const modelo190::TablasDisco& tablas, const modelo190::PeticionDisco& peticion) {
+std::vector<CuadreHoja> CuadresResumenes190(const modelo190::TablasDisco& tablas,
+                                            const modelo190::PeticionDisco& peticion) {
+    std::vector<CuadreHoja> cuadres;
     modelo190::EmpresasDelRango(
         tablas.empresas, tablas.resumenes, QStringLiteral("Icampo1"), peticion,
         [&](dao::Recordset& empresa, dao::Recordset& resumen) {
@@ -80,9 +95,24 @@ void CuadraResumenes190(const modelo190::TablasDisco& tablas, const modelo190::P
             const bool manual = general::QuitaNulo(resumen.value(C::campo22)) == u"M";
             const TotalesHoja lleva =
                 CuadraTotalesHoja(enHoja, TotalesDelFichero(tablas.perceptores, codigo), manual, hoja);
-            if (lleva != enHoja) GuardaTotales(resumen, lleva);
+            if (lleva != enHoja) cuadres.push_back({codigo, lleva});
             return QStringList();
         });
+    return cuadres;
+}
+
+void GuardaCuadres(dao::Recordset& resumenes, const std::vector<CuadreHoja>& cuadres) {
+    if (cuadres.empty()) return;
+    const std::shared_ptr<dao::Recordset> hojas = resumenes.Clone();
+    hojas->setIndex(QStringLiteral("Icampo1"));
+    dao::inTransaction([&] {
+        for (const CuadreHoja& cuadre : cuadres) {
+            hojas->Seek(QStringLiteral("="), {cuadre.empresa});
+            if (hojas->NoMatch()) rt::raise(3021);
+            GuardaTotales(*hojas, cuadre.totales);
+        }
+    });
+    dao::DBEngine::Idle(dao::dbFreeLocks);
 }
 
 } // namespace fiscarn

@@ -62,6 +62,11 @@ VentanaEmpresaModelo::VentanaEmpresaModelo(ModuloFiscarn& modulo, const QString&
         AsignaModeloImpreso();
         return rt::Variant();
     });
+    // The print dialog's check of each form of a range before it prints any: the form loaded as it stands.
+    defineProcedure("ImpresionAdmitida", [this](std::vector<rt::Variant>&) {
+        AsignaGuardado();
+        return rt::Variant(pasoAdmitido(Paso::Impresion));
+    });
 }
 
 std::vector<general::NumeroIdentificacion> VentanaEmpresaModelo::numerosDelDeclarante() {
@@ -102,8 +107,25 @@ QString VentanaEmpresaModelo::empresaNombrada() const {
     return EmpresaNombrada(texto(CajaEmpresa), texto(8));
 }
 
+bool VentanaEmpresaModelo::pasoAdmitido(Paso paso) {
+    if (ajena_ && paso == Paso::Grabacion) {
+        try {
+            ofreceSalidas();
+        } catch (const rt::Error& error) {
+            general::MuestraError(error);
+            return false;
+        }
+    }
+    if (ajena_) {
+        if (paso == Paso::Impresion) forms::MsgBox(rechazoDeOtroEjercicio(), forms::vbExclamation);
+        return false;
+    }
+    if (paso == Paso::Grabacion && !antesDeGrabar()) return false;
+    return camposGrabables() && ficheroAdmitido(paso);
+}
+
 VentanaEmpresaModelo::Grabacion VentanaEmpresaModelo::graba() {
-    if (!antesDeGrabar() || !VentanaRegistro::Grabar()) return Grabacion::Fallida;
+    if (!pasoAdmitido(Paso::Grabacion) || !VentanaRegistro::Grabar()) return Grabacion::Fallida;
     if (grabacion_ == Grabacion::Grabada) {
         const store::Sesion& s = modulo_.sesion;
         forms::MsgBox(QStringLiteral("Se ha grabado %1, en %2, y los datos de la empresa en %3.")
@@ -136,63 +158,6 @@ dao::Recordset* VentanaEmpresaModelo::modelos() {
 dao::Recordset& VentanaEmpresaModelo::modeloAbierto() const {
     if (!modelos_.tabla) rt::raise(91);
     return *modelos_.tabla;
-}
-
-QString VentanaEmpresaModelo::ejercicioDeLaFila(const QString& guardado) {
-    const QString anio = rt::Trim(guardado);
-    filaDeOtroEjercicio_ = !anio.isEmpty() && anio != modelos_.ejercicio ? anio : QString();
-    ejercicioCifras_ = filaDeOtroEjercicio_.isEmpty() ? modelos_.ejercicio : anio;
-    return ejercicioCifras_;
-}
-
-void VentanaEmpresaModelo::muestraGuardado() {
-    AsignaModelo();
-    const QString suyo = std::exchange(filaDeOtroEjercicio_, QString());
-    if (suyo.isEmpty()) return;
-    // Shown as of its own year, the form lies in no database of that year: a save stores it there anew.
-    modulo_.ModeloNuevo = true;
-    ejercicioBuscado_ = suyo;
-    try {
-        ofrecePasarlo(suyo);
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-}
-
-void VentanaEmpresaModelo::ofrecePasarlo(const QString& suyo) {
-    const QString forma = FraseEnMayuscula(formaGrabada());
-    const QString origen = QDir::toNativeSeparators(modelos_.ruta);
-    const QString donde =
-        QStringLiteral("%1 se había grabado en %2, la base de datos de Hacienda del ejercicio %3.")
-            .arg(forma, origen, modelos_.ejercicio);
-    TablaEjercicio destino = TablaDelEjercicio(modulo_.sesion, suyo, ranuraModelo());
-    if (!destino.tabla) {
-        forms::MsgBox(QStringLiteral("%1 %2: se deja donde está.")
-                          .arg(donde, SinBaseDelEjercicio(modulo_.sesion, suyo)),
-                      forms::vbInformation);
-        return;
-    }
-    const QString ruta = QDir::toNativeSeparators(destino.ruta);
-    if (busqueda_(*destino.tabla)) {
-        forms::MsgBox(QStringLiteral("%1 La base de datos del ejercicio %2 (%3) ya tiene un registro con esa "
-                                     "clave: se deja donde está.")
-                          .arg(donde, suyo, ruta),
-                      forms::vbInformation);
-        return;
-    }
-    const int respuesta = forms::MsgBox(
-        QStringLiteral(
-            "%1 ¿Desea pasar este registro a la base de datos del ejercicio %2 (%3)? Si responde No, "
-            "se deja donde está.")
-            .arg(donde, suyo, ruta),
-        forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
-    if (respuesta != forms::vbYes) return;
-    PasaModelo(*modelos_.tabla, *destino.tabla);
-    modelos_ = std::move(destino);
-    if (busqueda_(*modelos_.tabla)) AsignaModelo();
-    forms::MsgBox(
-        QStringLiteral("Se ha pasado %1, a %2; ya no está en %3.").arg(formaGrabada(), ruta, origen),
-        forms::vbInformation);
 }
 
 dao::Recordset& VentanaEmpresaModelo::tablaDeRanura(int ranura) {

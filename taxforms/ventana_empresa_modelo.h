@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace dao {
 class Recordset;
@@ -22,6 +23,14 @@ struct ResultadoGrabacion;
 QString EmpresaNombrada(const QString& codigo, const QString& nombre);
 // A sentence that begins with a form or a company so named, its first letter a capital.
 QString FraseEnMayuscula(QString frase);
+// What every step says first of a stored form that names another year than the database it lies in (as
+// builds before each year's forms lay in their own year's database saved it), `forma` as a save names it with
+// the year the row names: "La hoja resumen del Modelo 190 de la empresa 00001 (...), ejercicio 2101, se
+// había grabado en .../TRIBEL01.MDB, la base de datos de Hacienda del ejercicio 2001."
+QString GrabadaEnOtroEjercicio(const QString& forma, const QString& ruta, const QString& ejercicioBase);
+// What a step that meets such a form elsewhere than in its window says after it, `ventana` naming where the
+// form is opened ("la hoja resumen del Modelo 190"): the ways out that window offers.
+QString SalidasDeOtroEjercicio(const QString& ventana, const QString& ejercicioBase);
 
 // What the return windows and the form-190 summary window share, each a form kept with its company in box 4
 // and the declarant's data: the focus starts in the company box; leaving asks nothing, as Grabar alone
@@ -30,7 +39,12 @@ QString FraseEnMayuscula(QString frase);
 // terminal. The lookup pictures Image1 run Image1_Click, list in the order of the mouse button that
 // pressed them and show their tooltips (1 tax offices, 2 administrations, 4 companies, 9 street types); the
 // label Label2 repeats box 8; the window is centred on the screen; the print dialog and the diskette window
-// call AsignaEmpresas and AsignaModelo by name.
+// call AsignaEmpresas and AsignaModelo by name, and the print dialog ImpresionAdmitida before it prints
+// anything of a range.
+//
+// Every step that stores, prints or starts a program with a form runs one check first (pasoAdmitido), the
+// strictest any of them makes: the save's, the form stored under another year, what the files' fields can
+// carry; a refusal names the box or the payee, and nothing is stored, printed, marked or started.
 //
 // A form is of the year its year box names, and lies in that year's tax-forms database: it is looked up,
 // saved, deleted and printed there, so that two years' forms of one key never meet and a form whose year is
@@ -63,6 +77,12 @@ public:
     virtual void AsignaModelo(const QString& = {}) = 0;
     // What the print dialog calls AsignaModelo for: the stored form it is about to print into the boxes.
     virtual void AsignaModeloImpreso() { AsignaModelo(); }
+    // The current rows of the companies table and of the form's table into the boxes, the form's key with
+    // them, as the print dialog loads a form it prints: what its check of a range asks about.
+    virtual void AsignaGuardado() {
+        AsignaEmpresas();
+        AsignaModelo();
+    }
 
     bool automatico() const;
 
@@ -88,10 +108,20 @@ protected:
     Grabacion graba();
     // What the boxes need before a save: false, once said, refuses it with every box kept.
     virtual bool antesDeGrabar() { return true; }
-    // Whether the save would take the form on screen, asked as the save asks it (antesDeGrabar, then the
-    // boxes' figures), and said when it would not: what a print that saves the form afterwards asks first,
-    // so that nothing is printed that is not then stored.
-    bool grabacionAdmitida() { return antesDeGrabar() && camposGrabables(); }
+    // Whose form a step's check is for.
+    enum class Paso {
+        Grabacion, // the form on screen, which the step stores: asked as the save asks (antesDeGrabar)
+        Impresion, // a stored form the print dialog loaded into the boxes, which nothing stores
+    };
+    // The one check of every step that stores, prints or starts a program with the form in the boxes, before
+    // anything of it, and said when it refuses: a form stored under another year is refused with its ways
+    // out (on screen, offered again: taken, the check goes on); then what the save asks (Grabacion), the
+    // boxes' figures, and the fields of the files the form goes into (ficheroAdmitido; a window may make
+    // them inside its save, from the rows as stored, before they are committed).
+    bool pasoAdmitido(Paso paso);
+    // The fields of the files the form goes into, made from what the step stores or prints: false once the
+    // field one of them cannot carry is told, naming the payee or the box.
+    virtual bool ficheroAdmitido(Paso) { return true; }
     // The form a save stores, as the message after it names it: "el Modelo 110 de la empresa ...".
     virtual QString formaGrabada() const = 0;
 
@@ -109,13 +139,16 @@ protected:
     // The year box of the stored form shown, whose row holds `guardado`: the row's own year, the year of the
     // database it lies in when it names none; the figures shown are of that year. A row that names another
     // year than its database's (as saves left it before each year's forms lay in their own year's database)
-    // is noted, for muestraGuardado.
+    // is noted, with where it lies, until the form on screen is another.
     QString ejercicioDeLaFila(const QString& guardado);
+    // Whether the form on screen is such a row.
+    bool deOtroEjercicio() const { return ajena_.has_value(); }
     // The stored form a lookup found, shown by AsignaModelo. A row of another year than its database's is
-    // shown as of its own year, and the user is asked whether to move it into that year's database (where
-    // it exists and holds no form of its key): moved, it is shown from there; left where it is, the form on
-    // screen is one its year's database does not hold yet. Nothing is stored under another year.
+    // shown as of its own year, and offered each way out that can be taken (ofreceSalidas). Nothing is
+    // stored under another year.
     void muestraGuardado();
+    // Borrar on such a row: it goes from the database that holds it; false when it is there no more.
+    bool borraDeOtroEjercicio();
     // The table of a slot as the procedures given one find it: the form's table of the year for the form's
     // slot, the session's for any other.
     dao::Recordset& tablaDeRanura(int ranura);
@@ -128,7 +161,10 @@ protected:
     // whose form the window then looks up as for a key typed anew.
     bool otroEjercicio() const;
     // The form on screen is none of a year any more (its key emptied).
-    void olvidaModelo() { ejercicioBuscado_.clear(); }
+    void olvidaModelo() {
+        ejercicioBuscado_.clear();
+        ajena_.reset();
+    }
     // The year the figures on screen came from: the payees a year's extraction read, or the stored form shown
     // (ejercicioDeLaFila); forgotten once the boxes hold none.
     void anotaCifras(const QString& ejercicio) { ejercicioCifras_ = ejercicio; }
@@ -164,10 +200,22 @@ private:
     // How the last lookup found the form of the key on screen in a year's table.
     std::function<bool(dao::Recordset&)> busqueda_;
     QString ejercicioCifras_;
-    QString filaDeOtroEjercicio_;
+    // The stored form on screen that names another year than its database's: where it lies, and its year.
+    struct FilaAjena {
+        TablaEjercicio donde;
+        QString ejercicio;
+    };
+    std::optional<FilaAjena> ajena_;
 
-    // A form shown of another year than its database's: the user's answer to moving it into its own year's.
-    void ofrecePasarlo(const QString& suyo);
+    // The ways out of a form shown of another year than its database's, as the user chooses among those that
+    // can be taken: moved into its own year's database, replacing the row of its key there when one holds
+    // it; given the year of the database that holds it; left as it is (and Borrar deletes it). A way taken
+    // leaves the boxes as they are, the form now the row where it lies.
+    void ofreceSalidas();
+    void daleSuEjercicio();
+    void pasa(TablaEjercicio destino, bool sustituye);
+    // What the check says of such a form in a step that cannot ask.
+    QString rechazoDeOtroEjercicio() const;
 };
 
 } // namespace fiscarn

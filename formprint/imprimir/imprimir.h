@@ -56,7 +56,9 @@ private:
     // imprimir_ejecucion.cpp: the print run.
     void imprime();
     bool faltanDatos();
-    void recorreEmpresas(forms::Ventana& modelo);
+    void recorreEmpresas(const std::function<bool()>& porEmpresa);
+    void recorreEmpresas(forms::Ventana& modelo, forms::Ventana* formulario);
+    bool modeloDeLaEmpresa(int numTabla);
     void ImpresionModelo(forms::Ventana& modelo, int numTabla);
     void imprimePaginas(int numTabla, bool marca);
     void imprimeYMarca(forms::Ventana& pagina, int numTabla, bool marca, bool& marcado);

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int Hourglass = 11;
 constexpr int ObjectVariableNotSet = 91;
+constexpr int ProcedureMissing = 438;
 
 forms::Ventana& ventana(const QPointer<forms::Ventana>& puntero) {
     if (!puntero) rt::raise(ObjectVariableNotSet);
@@ -63,7 +64,8 @@ void Imprimir::imprime() {
                 ImpresionModelo(ventana(trabajo_.pagina(1)), trabajo_.TablaModelo);
             else
                 recorreEmpresas(periodicidad == u"AnualMultiPagina" ? ventana(trabajo_.pagina(1))
-                                                                    : ventana(trabajo_.FormularioModelo));
+                                                                    : ventana(trabajo_.FormularioModelo),
+                                trabajo_.FormularioModelo);
         }
     } catch (const rt::Error& error) {
         general::MuestraError(error);
@@ -92,8 +94,9 @@ bool Imprimir::faltanDatos() {
     return true;
 }
 
-// The companies from the first code to the last, forward or, when the last is lower, backward.
-void Imprimir::recorreEmpresas(forms::Ventana& modelo) {
+// The companies from the first code to the last, forward or, when the last is lower, backward, each given to
+// `porEmpresa` on the companies table's row; the walk ends where it answers false.
+void Imprimir::recorreEmpresas(const std::function<bool()>& porEmpresa) {
     dao::Recordset& empresas = libreria_.empresas();
     const QString desde = texto(1);
     const QString hasta = texto(3);
@@ -105,14 +108,51 @@ void Imprimir::recorreEmpresas(forms::Ventana& modelo) {
         const QString codigo = textoCampo(empresas, "campo0");
         const bool dentro =
             adelante ? codigo >= desde && codigo <= hasta : codigo <= desde && codigo >= hasta;
-        if (!dentro) break;
-        ImpresionModelo(modelo, trabajo_.TablaModelo);
+        if (!dentro || !porEmpresa()) break;
         if (adelante)
             empresas.MoveNext();
         else
             empresas.MovePrevious();
         dao::DBEngine::Idle();
     }
+}
+
+// Every return of the range the run would print is asked first by the window it belongs to whether it may be
+// printed (its procedure ImpresionAdmitida, where it has one, which loads it and tells a refusal): one
+// refused, nothing of the range is printed or marked.
+void Imprimir::recorreEmpresas(forms::Ventana& modelo, forms::Ventana* formulario) {
+    bool admitidas = true;
+    if (formulario)
+        recorreEmpresas([&] {
+            if (!modeloDeLaEmpresa(trabajo_.TablaModelo)) return true;
+            try {
+                admitidas = formulario->callByName(QStringLiteral("ImpresionAdmitida")).toBool();
+            } catch (const rt::Error& error) {
+                if (error.number() != ProcedureMissing) throw;
+            }
+            return admitidas;
+        });
+    if (!admitidas) return;
+    recorreEmpresas([&] {
+        ImpresionModelo(modelo, trabajo_.TablaModelo);
+        return true;
+    });
+}
+
+// The return of the current company found, by periodicity, and to print: pending, or all asked for.
+bool Imprimir::modeloDeLaEmpresa(int numTabla) {
+    const QString& periodicidad = trabajo_.Periodicidad;
+    dao::Recordset& tabla = libreria_.sesion.tablaAbierta(numTabla);
+    const QString empresa = textoCampo(libreria_.empresas(), "campo0");
+    if (periodicidad == u"AnualFecha")
+        tabla.Seek(QStringLiteral("="), texto(1), texto(6));
+    else if (periodicidad == u"Anual" || periodicidad == u"AnualMultiPagina")
+        tabla.Seek(QStringLiteral("="), empresa);
+    else
+        tabla.Seek(QStringLiteral("="), empresa, texto(5));
+    dao::DBEngine::Idle();
+    return !tabla.NoMatch() &&
+           (opcion(QStringLiteral("Pendiente"), 1) || textoCampo(tabla, "campo0") != u"I");
 }
 
 // The return of the current company, by periodicity: found, printed when it is pending or all are asked
@@ -123,17 +163,7 @@ void Imprimir::ImpresionModelo(forms::Ventana& modelo, int numTabla) {
         imprimePaginas(numTabla, false);
         return;
     }
-    dao::Recordset& tabla = libreria_.sesion.tablaAbierta(numTabla);
-    const QString empresa = textoCampo(libreria_.empresas(), "campo0");
-    if (periodicidad == u"AnualFecha")
-        tabla.Seek(QStringLiteral("="), texto(1), texto(6));
-    else if (periodicidad == u"Anual" || periodicidad == u"AnualMultiPagina")
-        tabla.Seek(QStringLiteral("="), empresa);
-    else
-        tabla.Seek(QStringLiteral("="), empresa, texto(5));
-    dao::DBEngine::Idle();
-    if (tabla.NoMatch()) return;
-    if (!opcion(QStringLiteral("Pendiente"), 1) && textoCampo(tabla, "campo0") == u"I") return;
+    if (!modeloDeLaEmpresa(numTabla)) return;
     if (periodicidad == u"AnualFecha") {
         imprimePaginas(numTabla, false);
         return;

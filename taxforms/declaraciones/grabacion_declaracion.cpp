@@ -61,23 +61,30 @@ ResultadoGrabacion GrabaEmpresaModelo(dao::Recordset& empresas, dao::Recordset& 
         }
         obrant::EscribeFila(tablaEmpresas, !nueva,
                             [&] { AsignaCamposEmpresa(tablaEmpresas, filas.empresa); });
-        const bool guardado =
-            conCodigo &&
-            (filas.claveModelo.isEmpty() ? BuscaDeclaracion(modelos, filas.modelo.at(1), filas.modelo.at(3))
-                                         : busca(modelos, filas.claveModelo));
+        const auto buscaModelo = [&] {
+            return conCodigo && (filas.claveModelo.isEmpty()
+                                     ? BuscaDeclaracion(modelos, filas.modelo.at(1), filas.modelo.at(3))
+                                     : busca(modelos, filas.claveModelo));
+        };
+        const bool guardado = buscaModelo();
         if (guardado && filas.modeloNuevo) {
             resultado.modeloOcupado = true;
             return;
         }
         obrant::EscribeFila(modelos, guardado, [&] { AsignaCamposModelo(modelos, filas.modelo); });
+        if (!filas.compruebaGuardadas) return;
+        if (!busca(tablaEmpresas, {codigo}) || !buscaModelo()) rt::raise(3021);
+        filas.compruebaGuardadas(tablaEmpresas, modelos);
     });
     dao::DBEngine::Idle();
     return resultado;
 }
 
-void PasaModelo(dao::Recordset& desde, dao::Recordset& hacia) {
+void PasaModelo(dao::Recordset& desde, dao::Recordset& hacia,
+                const std::function<bool(dao::Recordset&)>& sustituida) {
     const std::shared_ptr<dao::Recordset> junto = hacia.OpenThrough(desde);
     dao::inTransaction([&] {
+        if (sustituida && sustituida(*junto)) junto->Delete();
         junto->AddNew();
         // By name: a table an upgrade gave its later fields may hold them in another order.
         for (int c = 0; c < desde.Fields().Count(); ++c)

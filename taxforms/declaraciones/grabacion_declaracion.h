@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace dao {
 class Recordset;
 }
@@ -20,6 +22,9 @@ struct FilasDeclaracion {
     // The return's key on the return table's current index; none: the company and the period of fields 1
     // and 3, as the returns of a period have it (the form-190 summary sheet has the company alone).
     QStringList claveModelo;
+    // What both rows, once written, must pass before they are committed: run on the tables standing on them
+    // as stored; what it raises undoes the save.
+    std::function<void(dao::Recordset& empresa, dao::Recordset& modelo)> compruebaGuardadas = {};
 };
 
 // What the save met besides the rows it wrote.
@@ -39,14 +44,18 @@ bool BuscaDeclaracion(dao::Recordset& modelos, const QString& empresa, const QSt
 // one, so both rows land or neither does. A company that the window took for new and another terminal has
 // stored since under its code stops the save before anything is written; a return taken for new that
 // another terminal has stored since is left as it is, and the company row is written alone. A failed write
-// raises its error, nothing written. Not to be called inside a transaction, where no file is attached.
+// raises its error, nothing written; so does a refusal of `compruebaGuardadas`. Not to be called inside a
+// transaction, where no file is attached.
 ResultadoGrabacion GrabaEmpresaModelo(dao::Recordset& empresas, dao::Recordset& modelos,
                                       const FilasDeclaracion& filas);
 
 // Moves the current row of the form table `desde` into `hacia`, the same form's table in another database,
 // in one transaction: the row is written through the connection of `desde` with the file of `hacia`
-// attached to it, so its copy and its removal land together or not at all. A row of its key already in
-// `hacia` fails with the engine's error (3022), nothing moved. Not to be called inside a transaction.
-void PasaModelo(dao::Recordset& desde, dao::Recordset& hacia);
+// attached to it, so its copy and its removal land together or not at all. The row of its key that
+// `sustituida` finds in `hacia` (given the table through that connection) goes in the same transaction; any
+// other row of its key already in `hacia` fails with the engine's error (3022), nothing moved. Not to be
+// called inside a transaction.
+void PasaModelo(dao::Recordset& desde, dao::Recordset& hacia,
+                const std::function<bool(dao::Recordset&)>& sustituida = {});
 
 } // namespace fiscarn

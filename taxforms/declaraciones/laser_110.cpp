@@ -36,14 +36,30 @@ QString rellena(const QString& texto, int ancho) {
     return files::fixedField(texto, ancho, files::CodePage::Cp1252);
 }
 
-// A settlement box: its value without sign, rounded and zero-filled; "N" in place of the first digit of a
-// negative value that does not round to 0.
-QString importe(const QString& texto, int ancho) {
+// An amount whole and zero-filled in `ancho` digits; one wider refuses the line, naming its box (`caja`, as
+// the form numbers it) and what the box holds.
+QString cifras(double valor, int ancho, const QString& caja, const QString& texto) {
+    try {
+        return general::FormateaImporte(ancho, valor, FormatoLaser, general::ReglaRedondeo::Fiscal);
+    } catch (const rt::Error& error) {
+        if (error.number() != 6) throw;
+        throw rt::Error(6,
+                        QStringLiteral("%1 lleva %2, que no cabe en las %3 cifras que le da la entrada de la "
+                                       "impresión en láser.")
+                            .arg(caja, texto.trimmed())
+                            .arg(ancho));
+    }
+}
+
+// A settlement box (19 to 43, the form's boxes 01 to 25): its value without sign, rounded and zero-filled;
+// "N" in place of the first digit of a negative value that does not round to 0.
+QString importe(const VentanaModelo& v, int indice, int ancho) {
+    const QString texto = v.Text1(indice);
     const double valor = general::ConvierteNumero(texto);
-    const QString cifras =
-        general::FormateaImporte(ancho, std::abs(valor), FormatoLaser, general::ReglaRedondeo::Fiscal);
-    if (valor < 0 && cifras != QString(ancho, u'0')) return u'N' + cifras.mid(1);
-    return cifras;
+    const QString caja = QStringLiteral("La casilla %1").arg(indice - 18, 2, 10, QChar(u'0'));
+    const QString digitos = cifras(std::abs(valor), ancho, caja, texto);
+    if (valor < 0 && digitos != QString(ancho, u'0')) return u'N' + digitos.mid(1);
+    return digitos;
 }
 
 // The first blank at or after `desde` (from 1), or the place after the text when there is none.
@@ -84,10 +100,10 @@ QString LineaLaser110(const VentanaModelo& v) {
                     caja(15, 5) + caja(16, 20) + caja(17, 15) + telefono(v.Text1(18)) + caja(5, 4) +
                     caja(6, 1);
     // Boxes 01 to 25: the payee counts (01, 04, ... 22) in six characters, the amounts in twelve.
-    for (int i = 19; i <= 43; ++i) linea += importe(v.Text1(i), i <= 42 && (i - 19) % 3 == 0 ? 6 : 12);
+    for (int i = 19; i <= 43; ++i) linea += importe(v, i, i <= 42 && (i - 19) % 3 == 0 ? 6 : 12);
     linea += caja(44, 1) + caja(45, 1) + caja(46, 1);
     // The amount paid loses its decimals.
-    linea += general::FormateaImporte(12, rt::Val(v.Text1(47)), FormatoLaser, general::ReglaRedondeo::Fiscal);
+    linea += cifras(rt::Val(v.Text1(47)), 12, QStringLiteral("El importe del ingreso"), v.Text1(47));
     linea += caja(48, 4) + caja(49, 4) + caja(50, 2) + caja(51, 10) + caja(52, 16) + caja(53, 2) +
              caja(54, 10) + caja(55, 4);
     return mayusculas(linea);

@@ -19,7 +19,7 @@ inline constexpr int LongitudLaser110 = 467;
 // from the window's boxes as they stand, in capitals, each text field cut and padded by its bytes (a
 // character the file cannot hold is one "?"). Amounts are whole, zero-filled, without sign; a negative one
 // that rounds to something other than 0 has "N" in place of its first digit. Raises 6 for an amount wider
-// than its field.
+// than its field, naming its box and what it holds.
 QString LineaLaser110(const VentanaModelo& ventana);
 
 // The surnames and the first name of the name box for the line's two fields: the name in capitals with

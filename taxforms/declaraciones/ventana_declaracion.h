@@ -38,6 +38,8 @@ public:
     // The current row of the companies table into the declarant's boxes and the company box, a field without
     // value as empty; the company's payment data. The argument is not used.
     void AsignaEmpresas(const QString& = {}) override;
+    // The company and the return, with its year and period as the print dialog puts them.
+    void AsignaGuardado() override;
     // Writes the company row and the return row in one transaction. False, and every box kept, when another
     // terminal has meanwhile stored the company under this new code, or the save failed (the error shown);
     // true when both were written, or the company was and the return was found stored by another terminal
@@ -86,6 +88,8 @@ protected:
     bool antesDeGrabar() override;
     QString formaGrabada() const override;
     int ranuraModelo() const override { return diseno_.tabla; }
+    // The input of the laser print made from the boxes, for a layout the agency's program prints.
+    bool ficheroAdmitido(Paso paso) override;
 
 private:
     // ventana_declaracion_cajas.cpp: the field table and the boxes' events.

@@ -35,8 +35,7 @@ void VentanaDeclaracion::Impresora_Click() {
         QApplication::processEvents();
         modulo_.EmpresaImpresion.clear();
         modulo_.PeriodoImpresion.clear();
-        const bool completa = cifra(CajaEmpresa) != 0 && cifra(CajaEjercicio) != 0 &&
-                              numeroDePeriodo() != 0;
+        const bool completa = cifra(CajaEmpresa) != 0 && cifra(CajaEjercicio) != 0 && numeroDePeriodo() != 0;
         if (completa && !grabarEmpresaModelo()) return SetMousePointer(0);
         const QString anio = texto(CajaEjercicio);
         if (completa) {
@@ -92,8 +91,8 @@ void VentanaDeclaracion::Laser_Click() {
     try {
         campo(CajaEmpresa).SetFocus();
         // The input is the boxes as they stand: summed first, as the save after the run sums them, and
-        // only what that save would take is printed.
-        if (!CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo) && grabacionAdmitida()) {
+        // only what that save would take, and the input can carry, is printed.
+        if (!CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo) && pasoAdmitido(Paso::Grabacion)) {
             // Without the agency's program nothing is written: neither its input nor the old error file go.
             sys::requiredCommand(sys::Programa::Modelo110);
             files::removeFile(files::findPath(ficheroErrores()));
@@ -142,6 +141,17 @@ void VentanaDeclaracion::VerErrorLaser_Click() {
 void VentanaDeclaracion::muestraErrores() {
     campo(CajaEmpresa).SetFocus();
     MuestraInformeErrores(ficheroErrores());
+}
+
+bool VentanaDeclaracion::ficheroAdmitido(Paso) {
+    if (diseno_.avisoLaser) return true;
+    try {
+        LineaLaser110(cajas_);
+        return true;
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+        return false;
+    }
 }
 
 bool VentanaDeclaracion::MarcaImpreso(int tabla) {

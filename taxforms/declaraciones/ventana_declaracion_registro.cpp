@@ -75,6 +75,11 @@ void VentanaDeclaracion::AsignaEmpresas(const QString&) {
     }
 }
 
+void VentanaDeclaracion::AsignaGuardado() {
+    VentanaEmpresaModelo::AsignaGuardado();
+    ponTexto(CajaPeriodo, general::QuitaNulo(modeloAbierto().value(campos::M110::campo3)));
+}
+
 // The company row and the return row, which lie in two database files, in one transaction.
 void VentanaDeclaracion::escribe() {
     filaEmpresa_[empresa::campo0] = filaModelo_[CajaEmpresa - 3];
@@ -123,16 +128,18 @@ bool VentanaDeclaracion::Grabar() {
     return grabado;
 }
 
+// The return shown goes at once, without a question, wherever it lies.
 void VentanaDeclaracion::Borrar_Click() {
     SetMousePointer(11);
     try {
-        if (!buscaModelo()) {
+        const bool ajena = deOtroEjercicio();
+        if (ajena ? !borraDeOtroEjercicio() : !buscaModelo()) {
             enfocaCampoActual();
             QApplication::processEvents();
             forms::MsgBox(QStringLiteral("No existe el Registro que se pretende borrar"));
         } else {
             // A row another terminal stored for a return this window took for new is not this window's.
-            if (!modulo_.ModeloNuevo) modelos()->Delete();
+            if (!ajena && !modulo_.ModeloNuevo) modelos()->Delete();
             Cancela_Click();
         }
         dao::DBEngine::Idle();

@@ -4,9 +4,6 @@
 
 #include "store/schema/campos.h"
 
-#include "general/core/bas_general.h"
-
-#include "platform/dao/recordset.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/variant.h"
@@ -24,9 +21,8 @@ QString FechaCaratula(const QString& fecha) {
     return dia ? rt::Format(rt::Variant(*dia), QStringLiteral("yyyymmdd")) : fecha;
 }
 
-QString LineaCaratula(Caratula destino, dao::Recordset& empresa, dao::Recordset& resumen,
-                      const QString& cajaAnio) {
-    const auto lee = [](dao::Recordset& fila, int campo) { return general::QuitaNulo(fila.value(campo)); };
+QString LineaCaratula(Caratula destino, const Fila& empresa, const Fila& resumen, const QString& cajaAnio) {
+    const auto lee = [](const Fila& fila, int campo) { return fila(campo); };
     const bool laser = destino == Caratula::Laser;
     const QString postal = lee(empresa, E::campo12);
     Linea190 linea(QStringLiteral("Empresa ") + lee(empresa, E::campo0));

@@ -17,11 +17,11 @@ namespace E = campos::Empresas;
 namespace C = campos::C190;
 namespace M = campos::Man190;
 
-QString lee(dao::Recordset& fila, int campo) {
-    return LeeCampo(fila, campo);
+QString lee(const Fila& fila, int campo) {
+    return fila(campo);
 }
 
-bool marcado(dao::Recordset& fila, int campo) {
+bool marcado(const Fila& fila, int campo) {
     return lee(fila, campo) == u"X";
 }
 
@@ -35,7 +35,7 @@ QString Ejercicio(const QString& cajaAnio) {
     return Ajusta(cajaAnio, 4);
 }
 
-Anuales190 AnualesPerceptor(dao::Recordset& perceptor) {
+Anuales190 AnualesPerceptor(const Fila& perceptor) {
     Anuales190 anuales{};
     for (int columna = 0; columna < int(anuales.size()); ++columna) {
         double total = 0;
@@ -52,7 +52,7 @@ void Totales190::suma(const Anuales190& anuales) {
     retenciones += Unidades(anuales[man190::Retenciones]) + Unidades(anuales[man190::IngresoEfectuado]);
 }
 
-QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio,
+QString RegistroDeclarante(const Fila& empresa, const Fila& resumen, const QString& ejercicio,
                            const Totales190& totales, Soporte soporte) {
     Linea190 linea(QStringLiteral("Empresa ") + lee(empresa, E::campo0), soporte);
     linea.fijo(QStringLiteral("1190")).texto(ejercicio, 4);
@@ -78,7 +78,7 @@ QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, con
     return linea.blancos(75).termina(kLongitudRegistro);
 }
 
-QString RegistroPerceptor(dao::Recordset& perceptor, const Anuales190& anuales, const QString& nifDeclarante,
+QString RegistroPerceptor(const Fila& perceptor, const Anuales190& anuales, const QString& nifDeclarante,
                           const QString& ejercicio, Soporte soporte) {
     const QString nif = lee(perceptor, M::campo1);
     const bool representante = marcado(perceptor, M::campo79);

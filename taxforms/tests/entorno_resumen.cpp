@@ -1,6 +1,7 @@
 #include "entorno_resumen.h"
 
 #include "taxforms/cls_fiscarn.h"
+#include "taxforms/mod_disco.h"
 #include "taxforms/modulo_fiscarn.h"
 
 #include "store/records/fichero_registro.h"
@@ -88,7 +89,7 @@ EntornoResumen::EntornoResumen(testkit::DataFolder donde)
           {rowWith({{C::campo1, "00001"},
                     {C::campo2, "2001"},
                     {C::campo11, "3"},
-                    {C::campo12, "4500"},
+                    {C::campo12, "4501"},
                     {C::campo13, "675"},
                     {C::campo17, "15/01/2002"},
                     {C::campo20, "José Núñez"},
@@ -160,6 +161,33 @@ void EntornoResumen::abre(const std::function<void(M190Pa01&)>& usuario) {
     com::CreateObject<session::TaxFormsLibrary>(kClsFiscarnClassId)
         ->Carga_Modelo("M190PA01", MiBD, MiBE, MiT, sesion);
     EXPECT_EQ(abiertas, 1);
+}
+
+void EntornoResumen::da(PasoHoja paso, const std::function<void(M190Pa01&)>& antes) {
+    abre([&](M190Pa01& v) {
+        forms::InterceptModal ventana([&](forms::Ventana& d) {
+            if (auto* disquete = dynamic_cast<ModDisco*>(&d)) {
+                testkit::typeInto(*disquete, 1, "1");
+                testkit::typeInto(*disquete, 5, "2001");
+                testkit::press(*disquete, "Genera");
+                testkit::press(*disquete, "Salir");
+                return;
+            }
+            if (paso == PasoHoja::Rango) {
+                testkit::setBox(d, 1, "00001");
+                testkit::setBox(d, 3, "00001");
+            }
+            testkit::press(d, "Impresora");
+        });
+        if (paso != PasoHoja::Disco && paso != PasoHoja::Rango) {
+            eligeEmpresa(v, "1");
+            if (antes) antes(v);
+        }
+        testkit::press(v, paso == PasoHoja::Grabar  ? "Grabar"
+                          : paso == PasoHoja::Laser ? "Laser"
+                          : paso == PasoHoja::Disco ? "Disco"
+                                                    : "Impresora");
+    });
 }
 
 void EntornoResumen::teclea(M190Pa01& v, const std::vector<std::pair<int, QString>>& cajas) {

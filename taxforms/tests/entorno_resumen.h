@@ -18,11 +18,14 @@
 
 namespace fiscarn::prueba {
 
+// The steps that store, print or file a summary sheet.
+enum class PasoHoja { Grabar, Laser, Impresora, Disco, Rango };
+
 // The summary window of form 190 as the library's entry opens it for year 01 (working date 5 March 2001):
-// companies 00001 "Construcciones Pérez, S.L." (with its sheet, three payees) and 00002 "Talleres Dos"
-// (without a sheet, one payee), the tax offices 08600 and 28600 with an administration each, two street
-// types, and the general settings' tax office, diskette drive A and additional copy "S"; the data folder
-// where `donde` puts it.
+// companies 00001 "Construcciones Pérez, S.L." (with its sheet in automatic mode, 3, 4501 and 675 as its
+// three payees give, and those payees) and 00002 "Talleres Dos" (without a sheet, one payee), the tax offices
+// 08600 and 28600 with an administration each, two street types, and the general settings' tax office,
+// diskette drive A and additional copy "S"; the data folder where `donde` puts it.
 class EntornoResumen : public ::testing::Test {
 protected:
     explicit EntornoResumen(testkit::DataFolder donde = testkit::DataFolder::InProgramFolder);
@@ -30,6 +33,11 @@ protected:
 
     // The window opened by the entry, used by `usuario` and closed afterwards.
     void abre(const std::function<void(M190Pa01&)>& usuario);
+
+    // A step taken on the user's road within the window opened by the entry: company 00001's sheet chosen in
+    // it (`antes` acting on it then) and a button of its bar pressed, the diskette window's file of 2001 for
+    // the company, or the print dialog's range over the company.
+    void da(PasoHoja paso, const std::function<void(M190Pa01&)>& antes = {});
 
     // Box by box, each left with Tab.
     static void teclea(M190Pa01& v, const std::vector<std::pair<int, QString>>& cajas);

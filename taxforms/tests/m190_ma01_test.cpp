@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace fiscarn {
 namespace {
@@ -242,14 +243,15 @@ TEST_F(Perceptores, TheTaxNumbersAreToldBeforeThePayeeIsSaved) {
         testkit::showPages(v.control("Text1", 86));
         teclea(v, {{86, "X1234567A"}});
         testkit::press(v, "Grabar");
-        EXPECT_EQ(mensajes.prompts(),
-                  (QStringList{
-                      "El N.I.F. del perceptor 12345678A no lleva la letra de su número: sería 12345678Z." +
-                          corregir,
-                      "El N.I.F. del cónyuge X1234567A no lleva la letra de su número: sería X1234567L." + corregir,
-                      QStringLiteral("Se ha grabado el perceptor 12345678Z de la empresa 00001, ejercicio de "
-                                     "devengo 2002, clave A, subclave 00, tipo de relación 1, en %1.")
-                          .arg(QDir::toNativeSeparators(datos + "TRIBEL02.MDB"))}));
+        EXPECT_EQ(
+            mensajes.prompts(),
+            (QStringList{
+                "El N.I.F. del perceptor 12345678A no lleva la letra de su número: sería 12345678Z." +
+                    corregir,
+                "El N.I.F. del cónyuge X1234567A no lleva la letra de su número: sería X1234567L." + corregir,
+                QStringLiteral("Se ha grabado el perceptor 12345678Z de la empresa 00001, ejercicio de "
+                               "devengo 2002, clave A, subclave 00, tipo de relación 1, en %1.")
+                    .arg(QDir::toNativeSeparators(datos + "TRIBEL02.MDB"))}));
     });
     const std::vector<QStringList> f = filas();
     const auto nuevo =
@@ -325,7 +327,8 @@ TEST_F(Perceptores, AYearASubkeyOrACountTypedWithASignOrACommaIsToldAndNotSaved)
         EXPECT_EQ(mensajes.beeps() - pitidos, 1);
         const QStringList dicho = mensajes.prompts().mid(dichos);
         ASSERT_FALSE(dicho.isEmpty());
-        EXPECT_TRUE(dicho.first().startsWith("No se ha admitido todo lo tecleado")) << dicho.first().toStdString();
+        EXPECT_TRUE(dicho.first().startsWith("No se ha admitido todo lo tecleado"))
+            << dicho.first().toStdString();
         for (const QString& d : dicho) EXPECT_FALSE(d.startsWith("Se ha grabado")) << d.toStdString();
         EXPECT_EQ(filas(), antes);
     }
@@ -530,6 +533,47 @@ TEST_F(Perceptores, TheInteriorSheetLayoutTheTooltipsAndTheSheetButtons) {
         EXPECT_EQ(m.FormularioListado, &v);
         ASSERT_TRUE(m.RsListado);
         EXPECT_EQ(m.RsListado->Index(), "Icampo0_1_2_3_4_5");
+    });
+}
+
+// Payees of drawn months, each with a payment and a withholding of either sign: a payee whose year's
+// withholdings add up below zero, which no file of form 190 can carry, is refused with the words the
+// diskette and the laser print refuse it in, and nothing is stored; any other is stored (the mend: the window
+// stored it, and the sheet, the diskette and the laser print then failed on it).
+TEST_F(Perceptores, APayeeIsStoredOnlyAsItsFilesCanCarryIt) {
+    std::mt19937 azar(20261230);
+    abre([&](M190Ma01& v) {
+        for (int vuelta = 0; vuelta < 12; ++vuelta) {
+            SCOPED_TRACE(vuelta);
+            const int numero = 90000000 + vuelta;
+            const QString nif = QString::number(numero) + QLatin1Char("TRWAGMYFPDXBNJZSQVHLCKE"[numero % 23]);
+            const qsizetype antes = mensajes.prompts().size();
+            const int filasAntes = int(filas().size());
+            teclea(v, {{1, "1"}, {2, nif}, {3, "2002"}, {4, "A"}, {5, ""}, {6, ""}, {7, "Pago " + nif}});
+            int retenciones = 0;
+            for (int mes = 1; mes <= 12; ++mes) {
+                if (azar() % 3 != 0) continue;
+                const int pago = int(azar() % 2000) - 500;
+                const int retencion = int(azar() % 300) - 150;
+                retenciones += retencion;
+                teclea(v, {{8 + 6 * (mes - 1), QString::number(pago)},
+                           {9 + 6 * (mes - 1), QString::number(retencion)}});
+            }
+            testkit::press(v, "Grabar");
+            const QString dicho = mensajes.prompts().value(antes);
+            if (retenciones < 0) {
+                EXPECT_EQ(dicho, QStringLiteral(
+                                     "5  Perceptor %1 (Pago %1), las retenciones (posiciones 95 a 107): el "
+                                     "importe %2 es negativo y el campo no lleva signo.")
+                                     .arg(nif)
+                                     .arg(retenciones));
+                EXPECT_EQ(int(filas().size()), filasAntes) << "nothing stored";
+                testkit::press(v, "Cancela");
+            } else {
+                EXPECT_TRUE(dicho.startsWith("Se ha grabado el perceptor " + nif)) << dicho.toStdString();
+                EXPECT_EQ(int(filas().size()), filasAntes + 1);
+            }
+        }
     });
 }
 

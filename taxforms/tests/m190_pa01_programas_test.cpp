@@ -4,7 +4,6 @@
 #include "entorno_resumen.h"
 #include "fines_agencia_prueba.h"
 
-#include "taxforms/mod_disco.h"
 #include "taxforms/modulo_fiscarn.h"
 
 #include "formprint/imprimir/imprimir.h"
@@ -285,8 +284,8 @@ TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
 }
 
 // The laser print is of the sheet of its own year, with that year's payees, saved and marked in that year's
-// database: a year without one saves and runs nothing, and a year typed over a stored sheet is printed only
-// once its totals are the year's (the mend: the sheet was saved under the other year over the stored one
+// database: a year without one saves and runs nothing, and a year typed over a stored sheet in automatic mode
+// brings that year's sums, told (the mend: the sheet was saved under the other year over the stored one
 // before the print was refused, and the payees of the database in use went out as another year's).
 TEST_F(Programas190, TheLaserPrintsTheSheetOfItsOwnYear) {
     sesion->setFecha(rt::DateSerial(2002, 1, 21));
@@ -296,25 +295,24 @@ TEST_F(Programas190, TheLaserPrintsTheSheetOfItsOwnYear) {
         teclea(v, {{5, "2000"}});
         testkit::press(v, "Laser");
         teclea(v, {{5, "2002"}});
-        testkit::press(v, "Laser");
-        EXPECT_EQ(testkit::boxText(v, 28), "4500") << "the 2001 sheet's, kept";
-        testkit::pressKey(v, Qt::Key_F5);
         EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "4000", "600"}));
         testkit::press(v, "Laser");
         EXPECT_EQ(testkit::boxText(v, 4), "") << "printed and emptied";
     });
     EXPECT_EQ(
         mensajes.prompts(),
-        (QStringList{"El ejercicio 2000 no tiene base de datos de Hacienda (" +
-                         QDir::toNativeSeparators(datos + "TRIBEL00.MDB") + "): no se ha grabado nada.",
-                     "Los totales de la hoja resumen son del ejercicio 2001, y la hoja es del ejercicio "
-                     "2002: no se ha grabado nada. Pulse F5 para extraerlos del ejercicio 2002, o escriba "
-                     "2001 en el ejercicio.",
-                     grabada("00001 (Construcciones Pérez, S.L.)", "2002")}));
+        (QStringList{
+            "El ejercicio 2000 no tiene base de datos de Hacienda (" +
+                QDir::toNativeSeparators(datos + "TRIBEL00.MDB") + "): no se ha grabado nada.",
+            "La hoja resumen del Modelo 190 de la empresa 00001 (Construcciones Pérez, S.L.), ejercicio "
+            "2002 está en modo automático: lleva las sumas de sus perceptores, 1 perceptores, 4000 de "
+            "percepciones y 600 de retenciones, en lugar de 3, 4501 y 675. Para escribir otros totales, "
+            "pase a modo manual con F8.",
+            grabada("00001 (Construcciones Pérez, S.L.)", "2002")}));
     EXPECT_FALSE(programa.exists("IPDF2000/TP2000"));
     EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(0, 3), (QStringList{"", "00001", "2001"}))
         << "the 2001 sheet stays, unprinted";
-    EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(C::campo11, 3), (QStringList{"3", "4500", "675"}));
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(C::campo11, 3), (QStringList{"3", "4501", "675"}));
     const std::vector<QStringList> hojas = filasDe(rutaTribel02(), "C190", 23);
     ASSERT_EQ(hojas.size(), 1u);
     EXPECT_EQ(hojas[0].mid(0, 3), (QStringList{"I", "00001", "2002"}));
@@ -449,7 +447,8 @@ TEST_F(Programas190, TheValidationNamesTheDiskFileAndItsOwnCarrierSheet) {
     EXPECT_TRUE(programa.exists("ERRORES.TXT"));
 }
 
-// The presenter's sheet from a collective file of two declarants, the second one's payments negative.
+// The presenter's sheet from a collective file of two declarants, the second one's payments negative, kept
+// in manual mode: its totals are the declarants', which automatic mode would replace by its company's payees'.
 TEST_F(Programas190, TheImportFillsThePresentersSheetFromACollectiveFile) {
     QFile fuente(QStringLiteral(FICHEROS_190 "/RT2000"));
     ASSERT_TRUE(fuente.open(QIODevice::ReadOnly));
@@ -464,6 +463,11 @@ TEST_F(Programas190, TheImportFillsThePresentersSheetFromACollectiveFile) {
         EXPECT_EQ(cajas(v, 27, 31), (QStringList{" 5", " 200000", "100000", " 2", " 5"}));
         EXPECT_EQ(testkit::boxText(v, 36), "Maria Lopez Garcia d");
         EXPECT_EQ(testkit::boxText(v, 33), "05/03/2001");
+        // The declarants' totals, not the company's payees': kept as read, in manual mode.
+        EXPECT_EQ(v.control("Automatico").prop("Caption").toString(), "MANUAL");
+        testkit::enterBox(v, 28);
+        testkit::pressKey(v, Qt::Key_Tab);
+        EXPECT_EQ(testkit::boxText(v, 28), " 200000");
         testkit::setBox(v, 5, "2002");
         testkit::press(v, "Importa");
         EXPECT_EQ(mensajes.prompts().back(),
@@ -501,7 +505,7 @@ TEST_F(Programas190, ThePrintButtonSavesPrintsAndShowsTheSheetAgain) {
 // chooses (the mend: the stored 4500 stayed on the sheet and went on paper while the files carried 4501,
 // without a word).
 TEST_F(Programas190, ASheetSaysWhatItsFileCarriesOrTheUserChooses) {
-    enum class Camino { Disco, Laser, Impresora, Rango };
+    using Camino = PasoHoja;
     const struct {
         Camino camino;
         const char* modo;
@@ -533,26 +537,7 @@ TEST_F(Programas190, ASheetSaysWhatItsFileCarriesOrTheUserChooses) {
         papel->clear();
         const qsizetype antes = mensajes.prompts().size();
         if (c.respuesta) mensajes.answer(c.respuesta);
-        abre([&](M190Pa01& v) {
-            forms::InterceptModal ventana([&](forms::Ventana& d) {
-                if (auto* disquete = dynamic_cast<ModDisco*>(&d)) {
-                    testkit::typeInto(*disquete, 1, "1");
-                    testkit::typeInto(*disquete, 5, "2001");
-                    testkit::press(*disquete, "Genera");
-                    testkit::press(*disquete, "Salir");
-                    return;
-                }
-                if (c.camino == Camino::Rango) {
-                    testkit::setBox(d, 1, "00001");
-                    testkit::setBox(d, 3, "00001");
-                }
-                testkit::press(d, "Impresora");
-            });
-            if (c.camino != Camino::Disco && c.camino != Camino::Rango) eligeEmpresa(v, "1");
-            testkit::press(v, c.camino == Camino::Disco   ? "Disco"
-                              : c.camino == Camino::Laser ? "Laser"
-                                                          : "Impresora");
-        });
+        da(c.camino);
         EXPECT_EQ(fila(ranuras::C190, "00001", 23).value(C::campo12), c.queda);
         EXPECT_EQ(mensajes.prompts().mid(antes).count(pregunta), c.respuesta ? 1 : 0)
             << mensajes.prompts().mid(antes).join('|').toStdString();

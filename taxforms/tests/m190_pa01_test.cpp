@@ -64,7 +64,7 @@ TEST_F(Resumen190, TheCompanyBoxShowsTheCompanyAndItsSheetOrANewOne) {
         eligeEmpresa(v, "1");
         EXPECT_EQ(testkit::boxText(v, 4), "00001");
         EXPECT_EQ(cajas(v, 5, 8), (QStringList{"2001", "", "B12345674", "Construcciones Pérez, S.L."}));
-        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"3", "4500", "675"})) << "the stored totals";
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"3", "4501", "675"})) << "the stored totals";
         EXPECT_EQ(testkit::boxText(v, 33), "15/01/2002");
         EXPECT_EQ(v.control("Label2").prop("Caption").toString(), "Construcciones Pérez, S.L.");
         testkit::typeInto(v, 10, "Otra calle");
@@ -122,6 +122,8 @@ TEST_F(Resumen190, DataBoxesWaitForCompanyAndYearAndTakeTheirKeys) {
         EXPECT_EQ(testkit::boxText(v, 19), "X");
         testkit::typeKeys(v, "X");
         EXPECT_EQ(testkit::boxText(v, 19), "");
+        // Typed totals stand in manual mode.
+        testkit::pressKey(v, Qt::Key_F8);
         testkit::typeInto(v, 28, "12a.5-");
         EXPECT_EQ(testkit::boxText(v, 28), "12,5");
         mensajes.answer(forms::vbYes); // what the box took of the keys is kept as it is left
@@ -132,38 +134,47 @@ TEST_F(Resumen190, DataBoxesWaitForCompanyAndYearAndTakeTheirKeys) {
 }
 
 // In January of the next year the totals are those of the year the sheet names: a year without its tax-forms
-// database gives none, and said so, and keeps no sheet; a sheet whose totals came from another year's payees
-// is not saved (the mend: the payees of the database in use made the totals of any year typed).
+// database gives none, and said so, and keeps no sheet; in automatic mode the year typed brings its own
+// payees' sums, and in manual mode a sheet whose totals came from another year's payees is not saved (the
+// mend: the payees of the database in use made the totals of any year typed).
 TEST_F(Resumen190, TheTotalsAreOfTheYearTheSheetNames) {
     sesion->setFecha(rt::DateSerial(2002, 1, 21));
     const QString sinBase = "El ejercicio 2000 no tiene base de datos de Hacienda (" +
                             QDir::toNativeSeparators(datos + "TRIBEL00.MDB") + ")";
-    abre([&](M190Pa01& v) {
-        eligeEmpresa(v, "2");
-        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"})) << "2001's payees, the year in use";
-        teclea(v, {{5, "2000"}, {36, "Ana Gil"}});
-        testkit::press(v, "Grabar");
-        EXPECT_EQ(mensajes.prompts(), QStringList{sinBase + ": no se ha grabado nada."});
-        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
-        EXPECT_EQ(fila(ranuras::C190, "00002", 23), QStringList()) << "nothing saved";
-        testkit::pressKey(v, Qt::Key_F5);
-        EXPECT_EQ(mensajes.prompts().last(),
-                  sinBase + ": no se ha extraído nada de los perceptores del Modelo 190 y los totales de la "
-                            "hoja resumen quedan vacíos.");
-        EXPECT_EQ(cajas(v, 27, 29), QStringList(3, QString()));
-        teclea(v, {{5, "2001"}});
-        testkit::press(v, "Grabar");
-        EXPECT_EQ(
-            mensajes.prompts().last(),
-            "Los totales de la hoja resumen son del ejercicio 2000, y la hoja es del ejercicio 2001: no se "
-            "ha grabado nada. Pulse F5 para extraerlos del ejercicio 2001, o escriba 2000 en el "
-            "ejercicio.");
-        testkit::pressKey(v, Qt::Key_F5);
-        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"}));
-        testkit::press(v, "Grabar");
-        EXPECT_EQ(mensajes.prompts().last(), grabada("00002 (Talleres Dos)"));
-    });
-    EXPECT_EQ(fila(ranuras::C190, "00002", 23).mid(C::campo11, 3), (QStringList{"1", "700", "70"}));
+    for (const bool manual : {false, true}) {
+        SCOPED_TRACE(manual ? "manual" : "automatic");
+        MiBD->Execute("DELETE * FROM C190 WHERE campo1 = '00002'");
+        const qsizetype antes = mensajes.prompts().size();
+        abre([&](M190Pa01& v) {
+            eligeEmpresa(v, "2");
+            EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"})) << "2001's payees, the year in use";
+            if (manual) testkit::pressKey(v, Qt::Key_F8);
+            teclea(v, {{5, "2000"}, {36, "Ana Gil"}});
+            testkit::press(v, "Grabar");
+            EXPECT_EQ(mensajes.prompts().mid(antes), QStringList{sinBase + ": no se ha grabado nada."});
+            EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
+            EXPECT_EQ(fila(ranuras::C190, "00002", 23), QStringList()) << "nothing saved";
+            testkit::pressKey(v, Qt::Key_F5);
+            EXPECT_EQ(mensajes.prompts().last(),
+                      sinBase + ": no se ha extraído nada de los perceptores del Modelo 190 y los totales de "
+                                "la hoja resumen quedan vacíos.");
+            EXPECT_EQ(cajas(v, 27, 29), QStringList(3, QString()));
+            teclea(v, {{5, "2001"}});
+            if (manual) {
+                testkit::press(v, "Grabar");
+                EXPECT_EQ(
+                    mensajes.prompts().last(),
+                    "Los totales de la hoja resumen son del ejercicio 2000, y la hoja es del ejercicio "
+                    "2001: no se ha grabado nada. Pulse F5 para extraerlos del ejercicio 2001, o escriba "
+                    "2000 en el ejercicio.");
+                testkit::pressKey(v, Qt::Key_F5);
+            }
+            EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"}));
+            testkit::press(v, "Grabar");
+            EXPECT_EQ(mensajes.prompts().last(), grabada("00002 (Talleres Dos)"));
+        });
+        EXPECT_EQ(fila(ranuras::C190, "00002", 23).mid(C::campo11, 3), (QStringList{"1", "700", "70"}));
+    }
 }
 
 // A new company and its sheet: the company row gets the sixteen fields of the window and no other, the
@@ -173,8 +184,8 @@ TEST_F(Resumen190, TheSaveWritesTheCompanyAndTheSheetAndEmptiesTheWindow) {
         eligeEmpresa(v, "42");
         teclea(v, {{5, "2001"}, {7, "B77777779"}, {8, "Nueva, S.A."}, {16, "Reus"}, {18, "977000000"}});
         testkit::typeInto(v, 24, "X");
-        teclea(v, {{27, "5"}, {28, "1000"}, {36, "Ana Gil"}});
         testkit::pressKey(v, Qt::Key_F8);
+        teclea(v, {{27, "5"}, {28, "1000"}, {36, "Ana Gil"}});
         testkit::press(v, "Grabar");
         ASSERT_EQ(mensajes.prompts(), QStringList{grabada("00042 (Nueva, S.A.)")});
         EXPECT_EQ(mensajes.messages()[0].style, forms::vbInformation);
@@ -337,9 +348,9 @@ TEST_F(Resumen190, DeleteTakesTheSheetAndKeepsTheCompany) {
 
 // In January of the next year, with the next year's database there, each year's sheet of a company lies in
 // its own year's database: 2001's sheet with 2002 typed over its year is neither saved nor printed with
-// 2001's totals; with 2002's totals it is saved in 2002's database beside 2001's, and each comes back with
-// its own year, and goes alone (the mend: the sheet was stored as 2002's with 2001's totals over 2001's
-// sheet, and every year's sheet of a company was one row of the database in use).
+// 2001's totals kept in manual mode; with 2002's totals it is saved in 2002's database beside 2001's, and
+// each comes back with its own year, and goes alone (the mend: the sheet was stored as 2002's with 2001's
+// totals over 2001's sheet, and every year's sheet of a company was one row of the database in use).
 TEST_F(Resumen190, EachYearsSheetLiesInItsOwnYearsDatabase) {
     sesion->setFecha(rt::DateSerial(2002, 1, 21));
     baseDe2002();
@@ -349,11 +360,12 @@ TEST_F(Resumen190, EachYearsSheetLiesInItsOwnYearsDatabase) {
         "el ejercicio.";
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "1");
+        testkit::pressKey(v, Qt::Key_F8);
         teclea(v, {{5, "2002"}});
         testkit::press(v, "Grabar");
         testkit::press(v, "Impresora");
         EXPECT_EQ(mensajes.prompts(), (QStringList{aviso, aviso})) << "neither saved nor printed";
-        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"3", "4500", "675"}));
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"3", "4501", "675"}));
         testkit::pressKey(v, Qt::Key_F5);
         EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "4000", "600"}));
         testkit::press(v, "Grabar");
@@ -361,7 +373,7 @@ TEST_F(Resumen190, EachYearsSheetLiesInItsOwnYearsDatabase) {
 
         eligeEmpresa(v, "1");
         EXPECT_EQ(testkit::boxText(v, 5), "2001");
-        EXPECT_EQ(testkit::boxText(v, 28), "4500");
+        EXPECT_EQ(testkit::boxText(v, 28), "4501");
         teclea(v, {{5, "2002"}});
         EXPECT_EQ(testkit::boxText(v, 28), "4000") << "2002's sheet, as leaving the year box finds it";
         {
@@ -374,7 +386,7 @@ TEST_F(Resumen190, EachYearsSheetLiesInItsOwnYearsDatabase) {
         testkit::press(v, "Borrar");
     });
     EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(C::campo2, 1), QStringList{"2001"});
-    EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(C::campo11, 3), (QStringList{"3", "4500", "675"}));
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(C::campo11, 3), (QStringList{"3", "4501", "675"}));
     EXPECT_TRUE(filasDe(rutaTribel02(), "C190", 23).empty()) << "2002's sheet deleted alone";
 }
 
@@ -463,69 +475,14 @@ TEST_F(Resumen190, AClickedBoxStaysWhereTheUserSawIt) {
     }
 }
 
-// Company 00001's sheet of 2002 that an earlier build saved into 2001's database, found there by its
-// company: it is shown as what it is, of 2002, its database named, and only the user's answer moves it into
-// 2002's database, where that exists and holds no sheet of the company; left where it is, no step relabels it
-// as 2001's (the mend: it was shown and saved as 2001's sheet with 2002's figures).
-TEST_F(Resumen190, ASheetStoredUnderAnotherYearIsToldAndMovedOnlyWhenTheUserSaysSo) {
-    sesion->setFecha(rt::DateSerial(2002, 1, 21));
-    MiBD->Execute("UPDATE C190 SET campo2 = '2002' WHERE campo1 = '00001'");
-    const QStringList guardada = fila(ranuras::C190, "00001", 23);
-    enum class Caso { SinBase, Pasada, Dejada, Ocupada };
-    const QString ruta01 = QDir::toNativeSeparators(rutaTribel());
-    const QString ruta02 = QDir::toNativeSeparators(rutaTribel02());
-    const QString hoja =
-        "a hoja resumen del Modelo 190 de la empresa 00001 (Construcciones Pérez, S.L.), ejercicio 2002";
-    const QString donde =
-        "L" + hoja + " se había grabado en " + ruta01 + ", la base de datos de Hacienda del ejercicio 2001.";
-    std::shared_ptr<dao::Database> de2002;
-    for (const Caso caso : {Caso::SinBase, Caso::Pasada, Caso::Dejada, Caso::Ocupada}) {
-        SCOPED_TRACE(int(caso));
-        if (caso != Caso::SinBase && !de2002) de2002 = baseDe2002();
-        if (de2002) de2002->Execute("DELETE * FROM C190");
-        if (caso == Caso::Dejada)
-            testkit::addRows(*MiBD, "C190", {testkit::Row(guardada.begin(), guardada.end())});
-        if (caso == Caso::Ocupada)
-            otroTerminal(rutaTribel02(),
-                         "INSERT INTO C190 (campo1, campo2, campo17) VALUES ('00001', '2002', 'Otra')");
-        mensajes.answer(caso == Caso::Pasada ? forms::vbYes : forms::vbNo);
-        const qsizetype antes = mensajes.prompts().size();
-        abre([&](M190Pa01& v) {
-            eligeEmpresa(v, "1");
-            EXPECT_EQ(testkit::boxText(v, 5), "2002") << "its own year";
-            EXPECT_EQ(testkit::boxText(v, 36), "José Núñez");
-            if (caso == Caso::SinBase) testkit::press(v, "Grabar");
-        });
-        QStringList dichos;
-        if (caso == Caso::SinBase)
-            dichos << donde + " El ejercicio 2002 no tiene base de datos de Hacienda (" + ruta02 +
-                          "): se deja donde está."
-                   << "El ejercicio 2002 no tiene base de datos de Hacienda (" + ruta02 +
-                          "): no se ha grabado nada.";
-        if (caso == Caso::Pasada || caso == Caso::Dejada)
-            dichos << donde + " ¿Desea pasar este registro a la base de datos del ejercicio 2002 (" + ruta02 +
-                          ")? Si responde No, se deja donde está.";
-        if (caso == Caso::Pasada)
-            dichos << "Se ha pasado l" + hoja + ", a " + ruta02 + "; ya no está en " + ruta01 + ".";
-        if (caso == Caso::Ocupada)
-            dichos << donde + " La base de datos del ejercicio 2002 (" + ruta02 +
-                          ") ya tiene un registro con esa clave: se deja donde está.";
-        EXPECT_EQ(mensajes.prompts().mid(antes), dichos);
-        if (caso == Caso::Pasada) {
-            EXPECT_EQ(fila(ranuras::C190, "00001", 23), QStringList()) << "moved";
-            EXPECT_EQ(filasDe(rutaTribel02(), "C190", 23), std::vector<QStringList>{guardada});
-        } else {
-            EXPECT_EQ(fila(ranuras::C190, "00001", 23), guardada) << "left as it is";
-        }
-    }
-}
-
-// The print dialog over the sheets of 2001's database, one of which an older build saved there as 2002's:
-// that sheet is printed as it stands and marked printed, its totals neither squared with 2001's payees nor
-// written back.
-TEST_F(Resumen190, ASheetOfAnotherYearIsPrintedAsItStands) {
+// The print dialog over the sheets of 2001's database, one of which an older build saved there as 2002's,
+// with totals no year's payees give: nothing of the range is printed nor marked, and the dialog says why and
+// what to do, with the words the diskette says it (the mend: it was printed as it stood and marked printed
+// without a word).
+TEST_F(Resumen190, ASheetOfAnotherYearIsNotPrintedByTheRangeAndSaysWhy) {
     MiBD->Execute("UPDATE C190 SET campo2 = '2002', campo11 = '9', campo12 = '9999', campo13 = '999' "
                   "WHERE campo1 = '00001'");
+    const QStringList antes = fila(ranuras::C190, "00001", 23);
     abre([&](M190Pa01& v) {
         forms::InterceptModal dialogo([](forms::Ventana& d) {
             testkit::typeInto(d, 1, "1");
@@ -534,10 +491,20 @@ TEST_F(Resumen190, ASheetOfAnotherYearIsPrintedAsItStands) {
         });
         testkit::press(v, "Impresora");
     });
-    const QStringList impresa = fila(ranuras::C190, "00001", 23);
-    ASSERT_EQ(impresa.value(C::campo0), "I") << mensajes.prompts().join(" | ").toStdString();
-    EXPECT_EQ(impresa.value(C::campo2), "2002");
-    EXPECT_EQ(impresa.mid(C::campo11, 3), (QStringList{"9", "9999", "999"}));
+    EXPECT_EQ(
+        mensajes.prompts(),
+        QStringList{"La hoja resumen del Modelo 190 de la empresa 00001 (Construcciones Pérez, S.L.), "
+                    "ejercicio 2002, se había grabado en " +
+                    QDir::toNativeSeparators(rutaTribel()) +
+                    ", la base de datos de Hacienda del ejercicio 2001. No se ha impreso nada. Escriba de "
+                    "nuevo su clave en la ventana \"Resumen anual. Modelo 190\", que ofrece darle el "
+                    "ejercicio 2001, el de la base de datos que lo guarda, pasarlo a la base de datos de "
+                    "su propio ejercicio cuando la tenga, o sustituir con él el registro de esa clave que "
+                    "esta guarde; Borrar lo borra."});
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23), antes) << "neither marked nor squared";
+    for (const auto& documento : impresora->documents())
+        for (const auto& pagina : documento.pages)
+            EXPECT_EQ(pagina.textList(), QStringList()) << "nothing printed";
 }
 
 } // namespace

@@ -329,8 +329,9 @@ TEST_F(DiscoDelEjercicio, AnOlderYearsDatabaseIsBroughtUpToDateBeforeItsFilesAre
 }
 
 // Company 00001's sheet of 2002 that an older build saved into 2001's database: the diskette of 2001 tells it
-// and writes nothing, the sheet left as it was, rather than declare it as 2001's (the mend: RT2001 carried
-// it, its totals squared to 2001's payees); 2002's file is made from 2002's own database.
+// with the way out the sheet window offers and writes nothing, the sheet left as it was, rather than declare
+// it as 2001's (the mend: RT2001 carried it, its totals squared to 2001's payees); 2002's file is made from
+// 2002's own database.
 TEST_F(DiscoDelEjercicio, ASheetOfAnotherYearInTheYearsDatabaseIsToldAndNotDeclared) {
     MiBD->Execute("UPDATE C190 SET campo2 = '2002' WHERE campo1 = '00001'");
     const std::vector<QStringList> antes = filas(ranuras::C190, 23);
@@ -338,10 +339,15 @@ TEST_F(DiscoDelEjercicio, ASheetOfAnotherYearInTheYearsDatabaseIsToldAndNotDecla
     generaDisco("M190PA01", "2001");
     EXPECT_EQ(
         mensajes.prompts().value(mensajes.prompts().size() - 1),
-        "5  " + QDir::toNativeSeparators(datos + "TRIBEL01.MDB") +
-            " guarda hojas resumen del modelo 190 de otro ejercicio, que el fichero del ejercicio 2001 no "
-            "puede llevar: la de la empresa 00001, del ejercicio 2002. No se ha grabado nada en el disco; "
-            "búsquelas en la hoja resumen, que ofrece pasarlas a la base de datos de su ejercicio.");
+        "5  La hoja resumen del Modelo 190 de la empresa 00001 (Construcciones Pérez, S.L.), ejercicio 2002, "
+        "se había grabado en " +
+            QDir::toNativeSeparators(datos + "TRIBEL01.MDB") +
+            ", la base de datos de Hacienda del ejercicio 2001. No se ha grabado nada en el disco. Escriba "
+            "de "
+            "nuevo su clave en la hoja resumen del Modelo 190, que ofrece darle el ejercicio 2001, el de la "
+            "base de datos que lo guarda, pasarlo a la base de datos de su propio ejercicio cuando la tenga, "
+            "o "
+            "sustituir con él el registro de esa clave que esta guarde; Borrar lo borra.");
     EXPECT_FALSE(programa.exists("disqueteA/RT2001"));
     EXPECT_EQ(filas(ranuras::C190, 23), antes);
     generaDisco("M190PA01", "2002");

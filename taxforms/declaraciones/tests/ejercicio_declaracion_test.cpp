@@ -2,6 +2,8 @@
 // return whose year is typed over is saved only with figures of the year it names, never over another year's.
 #include "entorno_declaraciones.h"
 
+#include "taxforms/tests/salidas_otro_ejercicio.h"
+
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
 #include "platform/forms/message_box.h"
@@ -290,74 +292,146 @@ TEST_F(EjercicioDeclaracion, EachYearsReturnTakesItsPaymentDataFromItsOwnRow) {
     }
 }
 
-// A return of 2002 that an earlier build saved into 2001's database, found there by its period in each
-// layout: it is shown as what it is, of 2002 with its figures, its database named, and only the user's
-// answer moves it into 2002's database, where that exists and holds no return of its key; left where it is,
-// no step relabels it as 2001's (the mend: it was shown and saved as a 2001 return with 2002's figures).
-TEST_F(EjercicioDeclaracion, AReturnStoredUnderAnotherYearIsToldAndMovedOnlyWhenTheUserSaysSo) {
+// A return that an older build stored in 2001's database under 2101 (the old two-digit fault) or 2002, 2002's
+// database missing, without or with a return of its key: shown as what it is, in every layout, with every way
+// out that can be taken (moved, replacing the one there, given 2001 at the question or by typing 2001 over
+// its year, deleted by Borrar); each way taken leaves the rows where the user chose and lets 2001's period be
+// filed, while a return left as it is is offered the same ways out again by a save, which stores nothing
+// (the mend: "2101, 2T" could be neither moved, deleted nor saved, Borrar said it did not exist, and 2001's
+// 2T could never be made; a 2002 return whose key 2002's database held was saved as "Otro terminal ha
+// grabado este modelo antes que usted").
+TEST_F(EjercicioDeclaracion, EveryReturnStoredUnderAnotherYearCanBePutRightFromItsWindow) {
     fechaTrabajo = rt::DateSerial(2002, 1, 20);
-    enum class Caso { Pasada, Dejada, SinBase, Ocupada };
     const QString ruta01 = QDir::toNativeSeparators(rutaTribel());
     const QString ruta02 = QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL02.MDB");
+    const std::vector<std::pair<Destino, Salida>> casos = CasosDeOtroEjercicio();
     std::shared_ptr<dao::Database> de2002;
-    for (const Caso caso : {Caso::SinBase, Caso::Pasada, Caso::Dejada, Caso::Ocupada}) {
-        if (caso != Caso::SinBase && !de2002) de2002 = baseDe2002();
-        for (const Disposicion& c : kDisposiciones) {
-            SCOPED_TRACE(QStringLiteral("%1, case %2").arg(c.entrada).arg(int(caso)).toStdString());
-            if (de2002) de2002->Execute(QStringLiteral("DELETE * FROM %1").arg(c.tabla));
-            const QString periodo = QLatin1String(c.tecla) == u"2" ? "2T" : "04";
-            const QString fila = QStringLiteral("('00001', '2002', '%1', '100000')").arg(periodo);
-            tribel->Execute(QStringLiteral("DELETE * FROM %1").arg(c.tabla));
-            tribel->Execute(QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3, campo5) VALUES %2")
-                                .arg(c.tabla, fila));
-            if (caso == Caso::Ocupada)
-                otroTerminal(
-                    programa.dataFolder() + "TRIBEL02.MDB",
-                    QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3, campo5) VALUES ('00001', "
-                                   "'2002', '%2', '4000')")
-                        .arg(c.tabla, periodo));
-            mensajes.answer(caso == Caso::Pasada ? forms::vbYes : forms::vbNo);
-            const qsizetype antes = mensajes.prompts().size();
-            QString forma;
-            con(c.entrada, [&](VentanaDeclaracion& v) {
-                eligeDeclaracion(v, "1", c.tecla);
-                EXPECT_EQ(cajas(v, 5, 6), (QStringList{"2002", periodo})) << "its own year";
-                EXPECT_EQ(boxText(v, 20), "100000");
-                forma = QStringLiteral("l %1 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2002, "
-                                       "periodo %2")
-                            .arg(QString::fromUtf8(v.diseno().titulo), periodo);
-                if (caso != Caso::Ocupada) press(v, "Grabar");
-            });
-            const QString donde = "E" + forma + " se había grabado en " + ruta01 +
+    for (std::size_t n = 0; n < casos.size(); ++n) {
+        const auto [destino, salida] = casos[n];
+        // The layouts in turn, so that each way out is taken in one of them.
+        const Disposicion& c = kDisposiciones[n % std::size(kDisposiciones)];
+        SCOPED_TRACE(QStringLiteral("%1, destination %2, way out %3")
+                         .arg(c.entrada)
+                         .arg(int(destino))
+                         .arg(int(salida))
+                         .toStdString());
+        const bool sinSuBase = destino == Destino::SinBase || destino == Destino::SinFichero;
+        const QString anio = destino == Destino::SinBase ? "2101" : "2002";
+        if (destino != Destino::SinFichero && !de2002) de2002 = baseDe2002();
+        const QString periodo = QLatin1String(c.tecla) == u"2" ? "2T" : "04";
+        tribel->Execute(QStringLiteral("DELETE * FROM %1").arg(c.tabla));
+        tribel->Execute(
+            QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3, campo5) VALUES ('00001', '%2', "
+                           "'%3', '100000')")
+                .arg(c.tabla, anio, periodo));
+        const std::vector<QStringList> ajena = filas(c.tabla, 6);
+        if (de2002) de2002->Execute(QStringLiteral("DELETE * FROM %1").arg(c.tabla));
+        if (destino == Destino::Ocupada)
+            otroTerminal(programa.dataFolder() + "TRIBEL02.MDB",
+                         QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3, campo5) VALUES ('00001', "
+                                        "'2002', '%2', '4000')")
+                             .arg(c.tabla, periodo));
+        const int dejar = sinSuBase ? forms::vbNo : forms::vbCancel;
+        const int dar = sinSuBase ? forms::vbYes : forms::vbNo;
+        const bool tecleado = salida == Salida::DarTecleado;
+        const bool dada = salida == Salida::Dar || tecleado;
+        const bool movida = salida == Salida::Pasar || salida == Salida::Sustituir;
+        QString titulo;
+        QStringList dichos;
+        con(c.entrada, [&](VentanaDeclaracion& v) {
+            titulo = QString::fromUtf8(v.diseno().titulo);
+            const auto forma = [&](const QString& ejercicio) {
+                return QStringLiteral(
+                           "l %1 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio %2, periodo %3")
+                    .arg(titulo, ejercicio, periodo);
+            };
+            const QString donde = "E" + forma(anio) + ", se había grabado en " + ruta01 +
                                   ", la base de datos de Hacienda del ejercicio 2001.";
-            QStringList dichos;
-            if (caso == Caso::Pasada || caso == Caso::Dejada)
-                dichos << donde + " ¿Desea pasar este registro a la base de datos del ejercicio 2002 (" +
-                              ruta02 + ")? Si responde No, se deja donde está.";
-            if (caso == Caso::Pasada)
-                dichos << "Se ha pasado e" + forma + ", a " + ruta02 + "; ya no está en " + ruta01 + "."
-                       << grabada("e" + forma, "2002");
-            if (caso == Caso::Dejada) dichos << grabada("e" + forma, "2002");
-            if (caso == Caso::SinBase)
-                dichos << donde + " " + sinBase("2002") + ": se deja donde está."
-                       << sinBase("2002") + ": no se ha grabado nada.";
-            if (caso == Caso::Ocupada)
-                dichos << donde + " La base de datos del ejercicio 2002 (" + ruta02 +
-                              ") ya tiene un registro con esa clave: se deja donde está.";
-            EXPECT_EQ(mensajes.prompts().mid(antes), dichos);
-            const std::vector<QStringList> quedan = filas(c.tabla, 6);
-            if (caso == Caso::Pasada) {
-                EXPECT_TRUE(quedan.empty()) << "moved";
-            } else {
-                ASSERT_EQ(quedan.size(), 1u);
-                EXPECT_EQ(quedan[0].mid(2, 4), (QStringList{"2002", periodo, "", "100000"}))
-                    << "left as it is";
+            const QString darle =
+                ". ¿Desea darle el ejercicio 2001, el de la base de datos que lo guarda? Si "
+                "responde No, se deja como está, y Borrar lo borra.";
+            const QString pregunta =
+                destino == Destino::SinBase      ? donde + " " + sinBase("2101") + darle
+                : destino == Destino::SinFichero ? donde + " " + sinBase("2002") + darle
+                : destino == Destino::Libre
+                    ? donde + " ¿Desea pasar este registro a la base de datos del ejercicio 2002 (" + ruta02 +
+                          ")? Sí lo pasa, y sale de " + ruta01 +
+                          "; No le da el ejercicio 2001 y lo deja donde está; Cancelar lo deja como está, y "
+                          "Borrar lo borra."
+                    : donde + " La base de datos del ejercicio 2002 (" + ruta02 +
+                          ") ya tiene un registro con esa clave. ¿Desea sustituirlo por este? Sí lo "
+                          "sustituye, "
+                          "y este sale de " +
+                          ruta01 +
+                          "; No da a este el ejercicio 2001 y lo deja donde está; Cancelar deja los dos como "
+                          "están, y Borrar borra este y conserva aquel.";
+            const qsizetype antes = mensajes.prompts().size();
+            mensajes.answer(movida ? forms::vbYes : salida == Salida::Dar ? dar : dejar);
+            eligeDeclaracion(v, "1", c.tecla);
+            ASSERT_GT(mensajes.messages().size(), antes);
+            EXPECT_EQ(mensajes.messages()[antes].prompt, pregunta);
+            EXPECT_EQ(mensajes.messages()[antes].style,
+                      (sinSuBase ? forms::vbYesNo + forms::vbDefaultButton2
+                                 : forms::vbYesNoCancel + forms::vbDefaultButton3) +
+                          forms::vbQuestion);
+            if (tecleado) {
+                // 2001 typed over its year brings it back with the same question: the answer gives it 2001.
+                mensajes.answer(dar);
+                typeInto(v, 5, "2001");
+                testkit::enterBox(v, 19);
+                EXPECT_EQ(mensajes.prompts().value(antes + 1), pregunta);
             }
-            if (caso == Caso::SinBase) continue;
-            const std::vector<QStringList> en2002 = filasDe2002(c.tabla, 6);
+            if (salida == Salida::Borrar) press(v, "Borrar");
+            if (salida != Salida::Borrar) {
+                EXPECT_EQ(boxText(v, 5), dada ? "2001" : anio);
+            }
+            if (salida == Salida::Dejar) {
+                // A save offers the ways out again; left as it is, nothing is stored.
+                mensajes.answer(dejar);
+                press(v, "Grabar");
+                EXPECT_EQ(mensajes.prompts().value(mensajes.prompts().size() - 1), pregunta);
+            }
+            // 2001's period is then filed: the return given 2001 is 2001's, and otherwise a new one is made.
+            if (salida != Salida::Dejar) {
+                press(v, "Cancela");
+                eligeDeclaracion(v, "1", c.tecla);
+                EXPECT_EQ(boxText(v, 20), dada || c.extrae ? "100000" : "");
+                if (!c.extrae && !dada) typeInto(v, 20, "7");
+                press(v, "Grabar");
+            }
+            dichos = mensajes.prompts().mid(antes + (tecleado ? 2 : 1));
+            QStringList esperados;
+            if (salida == Salida::Pasar)
+                esperados << "Se ha pasado e" + forma("2002") + ", a " + ruta02 + "; ya no está en " +
+                                 ruta01 + ".";
+            if (salida == Salida::Sustituir)
+                esperados << "Se ha pasado e" + forma("2002") + ", a " + ruta02 +
+                                 ", en lugar del registro de esa clave que tenía; ya no está en " + ruta01 +
+                                 ".";
+            if (dada) esperados << "Se ha dejado e" + forma("2001") + ", en " + ruta01 + ".";
+            if (salida == Salida::Dejar)
+                esperados << pregunta;
+            else
+                esperados << grabada("e" + forma("2001"));
+            EXPECT_EQ(dichos, esperados);
+        });
+        const std::vector<QStringList> en2001 = filas(c.tabla, 6);
+        ASSERT_EQ(en2001.size(), 1u) << "one return of the key";
+        if (salida == Salida::Dejar)
+            EXPECT_EQ(en2001, ajena) << "left as it is";
+        else if (dada)
+            EXPECT_EQ(en2001[0].mid(2), (QStringList{"2001", periodo, "", "100000"})) << "the same, of 2001";
+        else
+            EXPECT_EQ(en2001[0][2], "2001") << "2001's own";
+        if (!de2002) continue;
+        const std::vector<QStringList> en2002 = filasDe2002(c.tabla, 6);
+        if (movida) {
+            EXPECT_EQ(en2002, ajena) << "moved whole";
+        } else if (destino == Destino::Ocupada) {
             ASSERT_EQ(en2002.size(), 1u);
-            EXPECT_EQ(en2002[0][2], "2002");
-            EXPECT_EQ(en2002[0][5], caso == Caso::Ocupada ? "4000" : "100000");
+            EXPECT_EQ(en2002[0][5], "4000") << "the one there kept";
+        } else {
+            EXPECT_TRUE(en2002.empty());
         }
     }
 }

@@ -15,10 +15,12 @@
 #include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
+#include "platform/system/program_commands.h"
 #include "session/module_library.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 namespace fiscarn::prueba {
@@ -155,6 +157,13 @@ void EntornoDeclaraciones::con(const QString& ventana,
         if (v.isVisible()) testkit::press(v, "Salir");
     });
     ASSERT_EQ(abiertas.size(), 1) << ventana.toStdString();
+}
+
+void EntornoDeclaraciones::programaQueLoAdmiteTodo() {
+    const QString guion =
+        programa.writeFile("pfpdf.sh", "#!/bin/sh\necho corrido > \"$(dirname \"$1\")/corrido\"\n");
+    QFile::setPermissions(guion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    sys::setProgramCommand(sys::Programa::Modelo110, guion);
 }
 
 std::vector<QStringList> EntornoDeclaraciones::filas(const QString& tabla, int campos) {

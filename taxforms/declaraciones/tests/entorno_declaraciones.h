@@ -43,6 +43,9 @@ protected:
     // The same for the return window alone, closed after `usuario` if it left it open.
     void con(const QString& ventana, const std::function<void(VentanaDeclaracion&)>& usuario);
 
+    // A stand-in for the tax agency's printing program of return 110 that takes every input: it leaves the
+    // file "corrido" in the program folder.
+    void programaQueLoAdmiteTodo();
     // The rows of a table of the tax-forms or companies database, their first `campos` fields as text.
     std::vector<QStringList> filas(const QString& tabla, int campos);
     // SQL run by another terminal: the sqlite3 shell on its own connection to the database.

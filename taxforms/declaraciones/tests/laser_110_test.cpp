@@ -156,12 +156,25 @@ TEST(Laser110, EachFieldIsCountedInTheBytesOfTheFile) {
 }
 
 // The mend: an amount too wide for its field stops the line instead of losing its leading digits.
+// A count, an amount or the payment wider than its field refuses the line, naming the box and what it holds.
 TEST(Laser110, AnAmountWiderThanItsFieldIsRefused) {
-    try {
-        LineaLaser110(declaracion({{19, "1234567"}}));
-        FAIL() << "no error";
-    } catch (const rt::Error& error) {
-        EXPECT_EQ(error.number(), 6);
+    const struct {
+        int caja;
+        const char* texto;
+        const char* dicho;
+    } casos[] = {
+        {19, "1234567", "La casilla 01 lleva 1234567, que no cabe en las 6 cifras"},
+        {21, "-1234567890123", "La casilla 03 lleva -1234567890123, que no cabe en las 12 cifras"},
+        {47, "1234567890123", "El importe del ingreso lleva 1234567890123, que no cabe en las 12 cifras"}};
+    for (const auto& c : casos) {
+        try {
+            LineaLaser110(declaracion({{c.caja, c.texto}}));
+            ADD_FAILURE() << "no error for box " << c.caja;
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 6);
+            EXPECT_EQ(error.description(),
+                      QString::fromUtf8(c.dicho) + " que le da la entrada de la impresión en láser.");
+        }
     }
 }
 

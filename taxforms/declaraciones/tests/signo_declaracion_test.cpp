@@ -9,7 +9,6 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
-#include "platform/system/program_commands.h"
 #include "testkit/window_actions.h"
 
 #include <QFile>
@@ -151,12 +150,7 @@ bool contiene(const std::vector<int>& cajas, int caja) {
 class SignoDeclaracion : public EntornoDeclaraciones {
 protected:
     // The tax agency's program, which takes every input.
-    SignoDeclaracion() {
-        const QString guion =
-            programa.writeFile("pfpdf.sh", "#!/bin/sh\necho corrido > \"$(dirname \"$1\")/corrido\"\n");
-        QFile::setPermissions(guion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        sys::setProgramCommand(sys::Programa::Modelo110, guion);
-    }
+    SignoDeclaracion() { programaQueLoAdmiteTodo(); }
     // The stored return of company 00001 and the period, its fields as texts.
     QStringList guardada(const char* tabla, const QString& periodo) {
         const int campos = QLatin1String(tabla).startsWith(u'M') ? 42 : 43;
