@@ -41,19 +41,23 @@ QString parentOf(const QString& path) {
     return QFileInfo(named).absolutePath();
 }
 
-// The user the system checks our file access as: the effective one, or the one a thread acts as.
+} // namespace
+
 uid_t fileSystemUser() {
     // An id the system refuses changes nothing and answers the current one.
     return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
 }
 
-// The group first: a mode with the setgid bit is kept only on a folder of one of our groups.
-void giveAccess(int fd, mode_t mode, gid_t group) {
+// The group first: a mode with the setgid bit is kept only on a folder of one of our groups. A group the
+// system does not let us give (one that is none of this user's) leaves the maker's own group on it, which the
+// folder's users are not: that group gets no more than others do.
+bool giveAccess(int fd, mode_t mode, gid_t group) {
     [[maybe_unused]] const int regrouped = ::fchown(fd, static_cast<uid_t>(-1), group);
-    [[maybe_unused]] const int moded = ::fchmod(fd, mode);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_gid != group)
+        mode = (mode & ~mode_t(S_IRWXG | S_ISGID)) | ((mode & S_IRWXO) << 3);
+    return ::fchmod(fd, mode) == 0;
 }
-
-} // namespace
 
 void shareAsFolder(int fd, const QString& folder) {
     struct stat info {};
