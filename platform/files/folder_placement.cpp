@@ -146,16 +146,31 @@ void refuseOthersFiles(const QString& folder, const std::vector<Move>& moves) {
 }
 
 // A file of the work folder that is not one the step made as it is now: another account's, or changed since.
-[[noreturn]] void raiseNotMade(const QString& path, const QString& folder, bool changed) {
+// `folder`: where nothing was placed, when it is known; `what`: what the file is instead, when its owner
+// does not say it.
+[[noreturn]] void raiseNotMade(const QString& path, const QString& folder, bool changed,
+                               const QString& what = {}) {
     const QString owner = otherOwnerOf(path);
-    throw rt::Error(
-        75, rt::errorText(75) +
-                QStringLiteral(": %1 %2%3: no se ha colocado nada en %4.")
-                    .arg(QDir::toNativeSeparators(path),
-                         changed ? QStringLiteral("ha cambiado desde que lo hizo esta operación")
-                                 : QStringLiteral("no lo ha hecho esta operación"),
-                         owner.isEmpty() ? QString() : QStringLiteral(" (es del usuario %1)").arg(owner),
-                         QDir::toNativeSeparators(folder.chopped(1))));
+    const QString whose = !owner.isEmpty() ? QStringLiteral("es del usuario %1").arg(owner) : what;
+    throw rt::Error(75, rt::errorText(75) +
+                            QStringLiteral(": %1 %2%3: no se ha colocado nada%4.")
+                                .arg(QDir::toNativeSeparators(path),
+                                     changed ? QStringLiteral("ha cambiado desde que lo hizo esta operación")
+                                             : QStringLiteral("no lo ha hecho esta operación"),
+                                     whose.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(whose),
+                                     folder.isEmpty() ? QString()
+                                                      : QStringLiteral(" en ") +
+                                                            QDir::toNativeSeparators(folder.chopped(1))));
+}
+
+// A file a step makes is this user's, with no other name: another account's put at its name, or a file that
+// was there before linked to it, is refused. `made`, when given: the file it must be.
+void refuseNotMade(const QString& path, const QString& folder, const PosixFile::Identity& file,
+                   const MadeFile* made = nullptr) {
+    if (file.owner != fileSystemUser()) raiseNotMade(path, folder, false);
+    if (file.names != 1)
+        raiseNotMade(path, folder, false, QStringLiteral("es otro nombre de un fichero que ya había"));
+    if (made && (file.device != made->device || file.inode != made->inode)) raiseNotMade(path, folder, false);
 }
 
 } // namespace
@@ -172,7 +187,11 @@ QString freshWorkFolder(const QString& folder, DriveNotes* drive) {
 }
 
 MadeFile madeFile(const QString& work, const QString& name) {
-    return {name, digestAt(withSlash(work) + name)};
+    const QString path = withSlash(work) + name;
+    const PosixFile file(path, PosixFile::Mode::ReadOwn);
+    const PosixFile::Identity made = file.identity();
+    refuseNotMade(path, {}, made);
+    return {name, digestOf(file), made.device, made.inode};
 }
 
 void placeWorkFolder(const QString& folder, const std::vector<MadeFile>& made, const QStringList& removed,
@@ -190,11 +209,13 @@ void placeWorkFolder(const QString& folder, const std::vector<MadeFile>& made, c
     for (const MadeFile& f : made) {
         // The file it replaces is found as the original's file system found names.
         const QString to = QFileInfo(findPath(into + f.name)).fileName();
-        // It takes what the folder gives its users (a restored database, a drive's archive), whoever made it.
+        // The very file the step made, put at its name by no one else since.
         PosixFile file(work + f.name, PosixFile::Mode::ReadOwn);
+        refuseNotMade(work + f.name, into, file.identity(), &f);
+        // It takes what the folder gives its users (a restored database, a drive's archive), whoever made it.
         file.shareAs(into);
         file.flush();
-        if (digestAt(work + f.name) != f.digest) raiseNotMade(work + f.name, into, true);
+        if (digestOf(file) != f.digest) raiseNotMade(work + f.name, into, true);
         moves.push_back({f.name, to, f.digest});
     }
     const bool placing = !moves.empty();

@@ -34,12 +34,19 @@ struct DriveNotes {
 QString freshWorkFolder(const QString& folder, DriveNotes* drive = nullptr);
 
 // A file a step made in its work folder, by its name there, with the digest of its bytes as the step made
-// them (digestAt): only such a file is placed, and only while it holds those bytes.
+// them (digestAt) and which file it is (its device and inode): only that very file is placed, and only while
+// it holds those bytes. Another account may write in a shared work folder: what it puts at a made file's name
+// is never taken for the step's.
 struct MadeFile {
     QString name;
     QString digest;
+    quint64 device = 0;
+    quint64 inode = 0;
 };
-// The file `name` of the work folder `work` as it is now, once the step has made it.
+// The file `name` of the folder `work` as it is now, once the step has made it there; it may be moved into
+// the work folder afterwards under the same name. Refused (75), naming it: a file that is not this user's
+// (another account's put in its place), and one that has other names as well (a link to a file that was
+// there before), as no file the step makes is either.
 MadeFile madeFile(const QString& work, const QString& name);
 
 // Puts the files `made` of the work folder in `folder`, each in place of the file whose name matches its own
@@ -50,8 +57,9 @@ MadeFile madeFile(const QString& work, const QString& name);
 // files are durable there, a note in the folder names them with the digests of their bytes; from then on the
 // placement is done, here or, after a stop, by completePlacement. A failure before the note leaves `folder`
 // as it was. Refused before anything moves, naming what refuses it: a work folder that is a link, and a link
-// among its files (75); anything in it that is not one of the files made, or a file made that no longer holds
-// the bytes it was made with, another account's among them (75); a file of the folder that the placement
+// among its files (75); anything in it that is not one of the files made, a file other than the one made at a
+// made file's name (another account's among them), or a file made that no longer holds the bytes it was made
+// with (75); a file of the folder that the placement
 // would replace or remove and that the folder keeps this user from changing, another user's in a folder
 // with the sticky bit (70); more files than its steps place there (5): on a drive (`drive`) its maxFiles, in
 // the data folder kDataFolderMaxFiles.

@@ -389,6 +389,12 @@ bool PosixFile::isAt(const QString& path) const {
     return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
+PosixFile::Identity PosixFile::identity() const {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) raiseFileError(errno, path_);
+    return {quint64(info.st_dev), quint64(info.st_ino), uint(info.st_uid), quint64(info.st_nlink)};
+}
+
 void PosixFile::takeAccessOf(const PosixFile& other) {
     struct stat info {};
     if (::fstat(other.fd_, &info) != 0) raiseFileError(errno, other.path_);

@@ -44,6 +44,14 @@ void shareAsParent(const QString& path);
 // the sticky bit only its owner, the folder's owner or the superuser may. True when nothing has the name.
 bool mayReplace(const QString& path);
 
+// Whether what has the name `path` is of the users of its folder: this program's user's, or of the folder's
+// group, as what its users make there is. In a folder open to all, what an account outside them put there is
+// not; nor is anything when nothing has the name.
+bool ofFoldersUsers(const QString& path);
+
+// The user the system checks this program's file access as: the effective one, or the one a thread acts as.
+uid_t fileSystemUser();
+
 // The name of the user who owns what has the name `path`; empty when it is this program's user or nothing
 // has the name.
 QString otherOwnerOf(const QString& path);

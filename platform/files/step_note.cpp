@@ -129,10 +129,13 @@ QString digestAt(const QString& path) {
     if (info.isSymLink()) return kLink + contentDigest(QFile::encodeName(info.symLinkTarget()));
     if (!info.isFile()) return {};
     const std::optional<PosixFile> file = PosixFile::openIfPresent(path);
-    if (!file) return QString::fromLatin1(kNothing);
+    return file ? digestOf(*file) : QString::fromLatin1(kNothing);
+}
+
+QString digestOf(const PosixFile& file) {
     QCryptographicHash digest(kDigest);
     for (qint64 at = 0;; at += kBlock) {
-        const QByteArray bytes = file->readAt(at, kBlock);
+        const QByteArray bytes = file.readAt(at, kBlock);
         if (bytes.isEmpty()) break;
         digest.addData(bytes);
     }

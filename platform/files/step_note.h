@@ -68,6 +68,8 @@ std::optional<StepNote> readStepNote(const QString& path, const StepNoteKind& ki
 inline constexpr const char* kNothing = "-";
 QString contentDigest(const QByteArray& bytes);
 QString digestAt(const QString& path);
+// The digest of the bytes of the open file, as digestAt gives it.
+QString digestOf(const PosixFile& file);
 // Whether `field` is what a note may record of a name: a digest or kNothing.
 bool isRecordedState(const QString& field);
 // Whether `path` holds what a note recorded of it.
