@@ -111,6 +111,14 @@ bool mayReplace(const QString& path) {
     return user == 0 || file.st_uid == user || folder.st_uid == user;
 }
 
+bool ofFoldersUsers(const QString& path) {
+    struct stat file {};
+    struct stat folder {};
+    if (::lstat(QFile::encodeName(path).constData(), &file) != 0) return false;
+    return file.st_uid == fileSystemUser() ||
+           (statOf(parentOf(path), folder) && file.st_gid == folder.st_gid);
+}
+
 QString otherOwnerOf(const QString& path) {
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || info.st_uid == fileSystemUser())

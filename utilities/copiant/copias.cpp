@@ -1,5 +1,6 @@
 #include "utilities/copiant/copias.h"
 
+#include "utilities/copiant/copias_ajenas.h"
 #include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/instantanea.h"
 #include "utilities/copiant/miembros_arj.h"
@@ -173,6 +174,10 @@ CopiasEnUnidad BuscaCopias(const QString& carpetaUnidad, const std::vector<Copia
         const QString ruta = files::findPath(carpetaUnidad + c.archivo);
         if (!QFileInfo(ruta).isFile()) {
             encontradas.ausentes << c.archivo;
+            continue;
+        }
+        if (!CopiaDeLaUnidad(ruta)) {
+            encontradas.ajenas << ruta;
             continue;
         }
         c.archivo = ruta;
