@@ -21,9 +21,14 @@ struct DriveNotes {
     int maxFiles = 0;
     // A run of another user's stopped there that this user may not complete nor clear (in a folder with the
     // sticky bit only a file's owner may move or remove it): the sentence that tells whose it is, its files
-    // and what to do; or the refusal that keeps this user from completing a run of its own. The run's files
-    // are then left as they are, and nothing may be placed there.
+    // and what to do; or the refusal that keeps this user from completing a run of its own; or a run that had
+    // begun to place its files and whose note cannot be acted on, which leaves the folder's files of two runs
+    // (unless setAsideBegun): the sentence that tells which are of which. The run's files are then left as
+    // they are, and nothing may be placed there nor taken from there.
     QString othersRun;
+    // Whether this run sets aside such a run that had begun, with the files it had still to place, to place
+    // its own: a backup does; the opening of the drive and a restore leave it as it is.
+    bool setAsideBegun = false;
 };
 
 // The work folder of `folder` (ending in "/"), made anew by this run: what a stopped run left there goes
@@ -73,6 +78,9 @@ struct StoppedPlacement {
     QStringList finished;
     bool undone = false;
     QStringList setAside;
+    // Whether the note set aside was of a placement that had begun: the folder holds files of before it and
+    // of it, which the sentence that tells the note names.
+    bool begun = false;
 };
 
 // What a placement noted in the drive folder `folder` has still to do, read without changing anything: for a
@@ -82,6 +90,11 @@ struct StoppedPlacement {
 // of two runs, as on a drive that only lets this program read it.
 QStringList halfDonePlacement(const QString& folder, const DriveNotes& drive);
 
+// The sentence that tells a placement in the drive folder `folder` that had begun and whose note cannot be
+// acted on (as completePlacement finds it), read without changing anything: its files are of two runs, which
+// it names; empty when there is none.
+QString unfinishedPlacement(const QString& folder, const DriveNotes& drive);
+
 // Finishes the placement whose note a stopped program left in `folder`, whoever left it, and removes a work
 // folder left without one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none
 // is there. The note is acted on only while the folder holds the files it was written for, in the work
@@ -89,10 +102,14 @@ QStringList halfDonePlacement(const QString& folder, const DriveNotes& drive);
 // and nothing of it is done. So is, in any folder, what is no whole note of the step (files::readNoteAt): a
 // folder, a link, a named pipe or a device in its place, a note cut short or changed, one that names what is
 // no plain file name (or, on a drive, no file of its steps), and, unread, one larger than its steps write.
-// Each set aside is told, among the drive's notes set aside or in StoppedPlacement::setAside, and the work
-// folder goes as a work folder without a note goes. A move that fails raises its error, and the note stays.
-// On a drive, another user's run that this user is refused completing or clearing is left as it is and told
-// (DriveNotes::othersRun).
+// Each set aside is told, among the drive's notes set aside or in StoppedPlacement::setAside. The work folder
+// goes as a work folder without a note goes, unless the step had begun (BegunPlacement): the folder then
+// holds files of two states, the work folder the files the step had still to place, and neither is lost. In
+// the data folder, and on a drive by a run that sets such a step aside (DriveNotes::setAsideBegun), the work
+// folder goes aside with the note, and the sentence that tells the note names which files are of which; on a
+// drive otherwise both stay as they are, told in DriveNotes::othersRun. A move that fails raises its error,
+// and the note stays. On a drive, another user's run that this user is refused completing or clearing is
+// left as it is and told (DriveNotes::othersRun).
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive = nullptr);
 
 } // namespace files

@@ -130,6 +130,9 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
     const UsoUnidad uso(carpetaUnidad);
     uso.exige();
     files::DriveNotes notas = NotasUnidad();
+    // A backup that had begun to place its archives and cannot be finished goes aside, with the archives it
+    // had still to place, told: this one's take their place.
+    notas.setAsideBegun = true;
     uso.limpia(&notas);
     const std::vector<QStringList> ficheros = ficherosDe(carpetaDatos, copias);
     // An earlier run's archive of a group that has no files now would bring back, on a restore, files that

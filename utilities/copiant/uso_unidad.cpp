@@ -61,6 +61,10 @@ void UsoUnidad::limpia(files::DriveNotes* notas) const {
 }
 
 QString CopiaAMedias(const QString& carpetaUnidad) {
+    // One that cannot be finished from anywhere.
+    if (const QString sinTerminar = files::unfinishedPlacement(carpetaUnidad, NotasUnidad());
+        !sinTerminar.isEmpty())
+        return sinTerminar;
     const QStringList dejado = files::halfDonePlacement(carpetaUnidad, NotasUnidad());
     if (dejado.isEmpty()) return {};
     QStringList rutas;
