@@ -26,14 +26,18 @@ struct BegunPlacement {
     QStringList placed;  // files of the folder that hold what the step put there
     QStringList removed; // files of the folder that the step removed
     QStringList waiting; // files of the work folder that the step had still to put in place
-    QStringList changed; // files of the step, waiting or placed, that no longer hold what it made
+    // Files of the step that no longer hold what it made: put in place, or waiting.
+    QStringList placedChanged;
+    QStringList waitingChanged;
     // Whether the moves name every file the step had put in place: those of a whole note do, and so do those
-    // of a note cut short after a move still waiting, as the moves are made in the note's order.
+    // of a note cut short after a move still waiting, as the moves are made in the note's order, when every
+    // line before it reads as a move that the folder bears out.
     bool allTold = true;
 };
-// `moves`: those the note gives, `every` when they are all of its step's; `work` ends in "/".
+// `moves`: those the note gives, `every` when they are all of its step's; `skipped` when lines of it did not
+// read as moves; `work` ends in "/".
 BegunPlacement begunPlacement(const QString& folder, const QString& work, const std::vector<NotedMove>& moves,
-                              bool every);
+                              bool every, bool skipped);
 
 // The sentence that tells, in the data folder `folder`, which of its files a step that had begun put there
 // and which it left waiting, set aside in `work`: those and the rest, which are of before it.

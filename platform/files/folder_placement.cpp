@@ -69,11 +69,13 @@ struct ReadNote {
     std::vector<Move> moves;
     bool own = true;
     AsideReason reason = AsideReason::NotOwn;
+    // Whether lines of it did not read as moves of the step's.
+    bool skipped = false;
 };
 ReadNote readNote(const QString& folder, const DriveNotes* drive) {
     const std::optional<StepNote> note = readStepNote(folder + kNote, noteKind(drive));
-    if (!note || note->tooLong) return {{}, false, note ? AsideReason::TooLong : AsideReason::NotOwn};
-    ReadNote read{{}, note->whole, AsideReason::NotOwn};
+    if (!note || note->tooLong) return {{}, false, note ? AsideReason::TooLong : AsideReason::NotOwn, true};
+    ReadNote read{{}, note->whole, AsideReason::NotOwn, false};
     for (const QStringList& fields : note->whole ? note->lines : note->readable) {
         const bool fits = (fields.size() == 2 || fields.size() == 3) && isRecordedState(fields.last()) &&
                           std::all_of(fields.begin(), fields.end() - 1, [&](const QString& name) {
@@ -81,6 +83,7 @@ ReadNote readNote(const QString& folder, const DriveNotes* drive) {
                           });
         if (!fits) {
             read.own = false;
+            read.skipped = true;
             continue;
         }
         read.moves.push_back(
@@ -247,7 +250,7 @@ struct Unacted {
 std::optional<Unacted> unacted(const QString& into, const ReadNote& note) {
     if (note.own && matches(into, note.moves)) return std::nullopt;
     return Unacted{note.own ? AsideReason::Changed : note.reason,
-                   begunPlacement(into, workOf(into), note.moves, note.own)};
+                   begunPlacement(into, workOf(into), note.moves, note.own, note.skipped)};
 }
 
 // Why a note on a drive cannot be acted on, as the sentence that tells its backup says it.
