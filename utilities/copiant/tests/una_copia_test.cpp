@@ -1,0 +1,323 @@
+// Two users of one office, each working with the mask 077, back up and restore through the backup window,
+// and what stops or spoils their steps on the way (a kill, a note cut short, a file changed, another
+// account's file put among theirs) never gives back the files of two backups as one, nor places what a step
+// did not make: each is told, naming which file is whose.
+#include "utilities/copiant/backup.h"
+#include "utilities/copiant/tests/carpetas_copia.h"
+#include "utilities/copiant/tests/dos_cuentas.h"
+
+#include "platform/dao/dao.h"
+#include "platform/files/file_steps.h"
+#include "platform/files/folder_lock.h"
+#include "platform/files/step_note.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/system/program_commands.h"
+#include "store/schema/database_opening.h"
+#include "testkit/window_actions.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <pwd.h>
+#include <random>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Ficheros = QMap<QString, QByteArray>;
+using copiant::Backup;
+
+// The databases of the data folder's four groups: the general one, a tax-forms year, the sibling products'
+// and the payroll's.
+const QStringList Bases{"EMPRESAS.MDB", "TRIBEL02.MDB", "E0000702.MDB", "NOM00007.MDB", "N0000702.MDB"};
+
+// A run of the program stopped as a kill stops it: from the `hasta`-th change of name under a folder
+// (counted from the one whose path holds `desde`, when given), no file step is taken there.
+struct Parada {
+    QByteArray carpeta;
+    QByteArray desde;
+    int hasta = 0;
+    int renombres = 0;
+};
+Parada parada;
+
+bool vigila(files::FileStep paso, const char* ruta) {
+    const QByteArray camino(ruta);
+    if (!camino.startsWith(parada.carpeta)) return true;
+    if (paso == files::FileStep::Rename &&
+        (parada.renombres > 0 || parada.desde.isEmpty() || camino.contains(parada.desde)))
+        ++parada.renombres;
+    return parada.hasta == 0 || parada.renombres < parada.hasta;
+}
+
+// `trabajo` with the program stopped so (never, for `hasta` 0); the changes of name it counted.
+int paraEn(const QString& carpeta, int hasta, const std::function<void()>& trabajo,
+           const QByteArray& desde = {}) {
+    parada = {QFile::encodeName(carpeta), desde, hasta, 0};
+    files::setFileStepWatcher(vigila);
+    trabajo();
+    files::setFileStepWatcher(nullptr);
+    return parada.renombres;
+}
+
+// The names a sentence lists after `tras`, separated by commas, up to its first ";" or ". "; none when it
+// does not say `tras`.
+std::set<QString> listados(const QString& texto, const QString& tras) {
+    const qsizetype desde = texto.indexOf(tras);
+    if (desde < 0) return {};
+    const QString resto = texto.mid(desde + tras.size());
+    static const QRegularExpression fin(QStringLiteral(";|\\. |\\.$"));
+    const qsizetype hasta = resto.indexOf(fin);
+    std::set<QString> nombres;
+    for (const QString& nombre : resto.left(hasta).split(QStringLiteral(", ")))
+        nombres.insert(nombre.trimmed());
+    return nombres;
+}
+
+std::set<QString> nombresDe(const Ficheros& ficheros) {
+    std::set<QString> nombres;
+    for (const QString& nombre : ficheros.keys())
+        if (ficheros[nombre] != "<carpeta>") nombres.insert(nombre);
+    return nombres;
+}
+
+class UnaCopia : public DosCuentas {
+protected:
+    void SetUp() override {
+        DosCuentas::SetUp();
+        if (IsSkipped()) return;
+        carpetas.carpeta.writeFile("BELMIT.EXE", "programa");
+    }
+
+    // The data folder filled from `semilla` by the user in use: the general settings and the databases.
+    Ficheros llena(char semilla) {
+        unidadA();
+        for (const QString& base : Bases) CarpetasCopia::base(carpetas.datos() + base, semilla);
+        cierra();
+        return datos();
+    }
+    // The data folder's files, folders and what this test sets aside left out.
+    Ficheros datos() const {
+        Ficheros todo = CarpetasCopia::contenido(carpetas.datos());
+        todo.removeIf([](const auto& f) { return f.value() == "<carpeta>" || f.key().startsWith(u'.'); });
+        return todo;
+    }
+    // The drive's archives, its work folder and notes left out.
+    Ficheros copias() const {
+        Ficheros todo = CarpetasCopia::contenido(carpetas.unidad());
+        todo.removeIf([](const auto& f) { return !f.key().endsWith(QLatin1String(".ARJ")); });
+        return todo;
+    }
+    // The engine lets the data folder's databases go, as the program does when it ends.
+    void cierra() {
+        for (const QString& base : Bases) dao::DBEngine::Workspaces(0).CloseFile(carpetas.datos() + base);
+        dao::DBEngine::Workspaces(0).CloseFile(carpetas.datos() + "TRIBEL01.MDB");
+    }
+    QStringList usa(const char* boton, const std::vector<int>& respuestas = {}) {
+        const QStringList dichos = ventana(boton, respuestas);
+        cierra();
+        return dichos;
+    }
+    // The window opened and closed; what it told as it opened.
+    QStringList abreYCierra() {
+        forms::ScriptedMessages mensajes;
+        {
+            Backup backup;
+            backup.Show();
+        }
+        cierra();
+        return mensajes.prompts();
+    }
+    // What the superuser does, between the users' steps.
+    void comoAdministrador(const std::function<void()>& paso) {
+        const std::optional<uid_t> era = usuarioEnUso;
+        usuario.reset();
+        paso();
+        if (era) usuario.emplace(*era, kOficina);
+    }
+    void comoUsuario(uid_t uid) {
+        como(uid);
+        usuarioEnUso = uid;
+    }
+    // The drive folder made anew, of the office's group and this mode.
+    void unidadNueva(mode_t modo, gid_t grupo = kOficina) {
+        comoAdministrador([&] {
+            QDir(carpetas.unidad()).removeRecursively();
+            QDir().mkpath(carpetas.unidad());
+            ASSERT_EQ(::chown(QFile::encodeName(carpetas.unidad()).constData(), 0, grupo), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(carpetas.unidad()).constData(), modo), 0);
+        });
+    }
+    // The data folder emptied by the user in use, as a disk lost.
+    void vaciaDatos() {
+        for (const QFileInfo& f :
+             QDir(carpetas.datos()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (f.fileName() == files::FolderLock::FileName) continue;
+            if (f.isDir() && !f.isSymLink())
+                QDir(f.filePath()).removeRecursively();
+            else
+                QFile::remove(f.filePath());
+        }
+    }
+    // A command as the account `uid` of the office's group, with its mask 007, as its programs would run it.
+    void ejecutaComo(uid_t uid, const QString& orden) {
+        comoAdministrador([&] {
+            ASSERT_EQ(QProcess::execute("setpriv", {QStringLiteral("--reuid=%1").arg(uid),
+                                                    QStringLiteral("--regid=%1").arg(kOficina),
+                                                    "--clear-groups", "sh", "-c", "umask 007; " + orden}),
+                      0)
+                << orden.toStdString();
+        });
+    }
+
+    std::optional<uid_t> usuarioEnUso;
+};
+
+// While it lives no one may write the drive folder nor what it holds, as on a disk protected against
+// writing: their write bits taken, given back afterwards. Made and ended by the superuser.
+class UnidadSoloLectura {
+public:
+    explicit UnidadSoloLectura(const QString& carpeta) {
+        QStringList rutas{carpeta};
+        for (QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            rutas << it.next();
+        for (const QString& ruta : rutas) {
+            struct stat info {};
+            if (::lstat(QFile::encodeName(ruta).constData(), &info) != 0 || S_ISLNK(info.st_mode)) continue;
+            modos_.emplace_back(QFile::encodeName(ruta), info.st_mode & 07777);
+            ::chmod(QFile::encodeName(ruta).constData(), info.st_mode & 07555);
+        }
+    }
+    ~UnidadSoloLectura() {
+        for (const auto& [ruta, modo] : modos_) ::chmod(ruta.constData(), modo);
+    }
+    UnidadSoloLectura(const UnidadSoloLectura&) = delete;
+    UnidadSoloLectura& operator=(const UnidadSoloLectura&) = delete;
+
+private:
+    std::vector<std::pair<QByteArray, mode_t>> modos_;
+};
+
+// A backup killed at a drawn change of name on a drive open to all (the issue's: its third, its note and one
+// archive placed), then one of its archives, waiting or placed, changed by the other account of the office
+// (or by a fault of the disk); the data folder then lost, and the drive opened by the first, writable or
+// protected against writing. Once the backup had begun to place its archives, the drive's are of two
+// backups: the opening says which is whose and what waits, the waiting archives stay, and no restore is
+// made from the drive until a backup there sets them aside. Otherwise a restore gives back one backup whole.
+TEST_F(UnaCopia, ABackupCutShortAndChangedOnTheDriveIsNeverRestoredHalfOfOneAndHalfOfAnother) {
+    const QString unidad = carpetas.unidad();
+    unidadNueva(01777);
+    comoUsuario(kUna);
+    llena('a');
+    usa("Back");
+    llena('b');
+    const int renombres = paraEn(unidad, 0, [&] { usa("Back"); });
+    ASSERT_GE(renombres, 5);
+    struct Caso {
+        int parada;
+        int cambiada;
+        bool soloLectura;
+    };
+    std::vector<Caso> casos{{3, 1, false}, {3, 0, true}};
+    std::mt19937 azar(20260201);
+    for (int i = 0; i < 4; ++i)
+        casos.push_back({std::uniform_int_distribution<int>(1, renombres + 1)(azar),
+                         std::uniform_int_distribution<int>(0, 3)(azar),
+                         std::bernoulli_distribution(0.5)(azar)});
+    int aMedias = 0, enteras = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "parada " << c.parada << ", cambiada " << c.cambiada
+                                        << (c.soloLectura ? ", solo lectura" : ""));
+        unidadNueva(01777);
+        comoUsuario(kUna);
+        const Ficheros a = llena('a');
+        usa("Back");
+        const Ficheros deA = copias();
+        const Ficheros b = llena('b');
+        paraEn(unidad, c.parada, [&] { usa("Back"); });
+        // What the stopped backup left: its archives put in place and those still waiting.
+        QStringList suyas;
+        for (const QString& nombre : copias().keys())
+            if (copias()[nombre] != deA[nombre]) suyas << unidad + nombre;
+        const QStringList puestas = suyas;
+        for (const QString& nombre : QDir(unidad + ".NUEVOS").entryList(QDir::Files))
+            suyas << unidad + ".NUEVOS/" + nombre;
+        QString cambiada;
+        if (!suyas.isEmpty()) {
+            cambiada = suyas[c.cambiada % suyas.size()];
+            ejecutaComo(kOtra, "printf x >> '" + cambiada + "'");
+        }
+        const bool anotada = files::nameTaken(unidad + ".NUEVOS.COLOCA");
+        const bool empezada = anotada && !puestas.isEmpty();
+        const Ficheros dejado = CarpetasCopia::contenido(unidad);
+        const Ficheros esperan = CarpetasCopia::contenido(unidad + ".NUEVOS");
+
+        vaciaDatos();
+        QStringList dichos;
+        {
+            std::optional<UnidadSoloLectura> soloLectura;
+            if (c.soloLectura) comoAdministrador([&] { soloLectura.emplace(unidad); });
+            // Whatever it says first, the user goes on.
+            dichos = usa("Restore", std::vector<int>(6, forms::vbYes));
+            comoAdministrador([&] { soloLectura.reset(); });
+        }
+        // One backup whole, or nothing and not told done.
+        const Ficheros restaurado = datos();
+        EXPECT_TRUE(restaurado == a || restaurado == b ||
+                    (restaurado.isEmpty() && dichos.last() != Backup::EsperaDisquetera))
+            << dichos.join(" | ").toStdString();
+        if (empezada) {
+            ++aMedias;
+            const QStringList dosCopias = dichos.filter("son de dos copias de seguridad distintas");
+            ASSERT_FALSE(dosCopias.isEmpty());
+            const QString& dicho = dosCopias[0];
+            // Each archive told as whose it is, the one changed marked.
+            const auto marcada = [&](const QString& ruta) {
+                const QString nombre = QFileInfo(ruta).fileName();
+                return ruta == cambiada ? nombre + " (cambiada desde que se hizo)" : nombre;
+            };
+            std::set<QString> deLaParada, deLaAnterior, pendientes;
+            for (const QString& ruta : puestas) deLaParada.insert(marcada(ruta));
+            for (const QString& nombre : deA.keys())
+                if (!puestas.contains(unidad + nombre)) deLaAnterior.insert(nombre);
+            for (const QString& nombre : nombresDe(esperan))
+                pendientes.insert(marcada(unidad + ".NUEVOS/" + nombre));
+            EXPECT_EQ(listados(dicho, "de la que se detuvo, "), deLaParada) << dicho.toStdString();
+            EXPECT_EQ(listados(dicho, "de una anterior, "), deLaAnterior) << dicho.toStdString();
+            EXPECT_EQ(listados(dicho, ".NUEVOS: "), pendientes) << dicho.toStdString();
+            EXPECT_TRUE(dichos.last().startsWith("70  " + dicho)) << dichos.last().toStdString();
+            EXPECT_TRUE(restaurado.isEmpty());
+            EXPECT_EQ(CarpetasCopia::contenido(unidad), dejado);
+            EXPECT_EQ(CarpetasCopia::contenido(unidad + ".NUEVOS"), esperan);
+            if (c.soloLectura) continue;
+            // A backup there sets the stopped one aside, with what waited, and the drive is one backup's.
+            const Ficheros nuevos = llena('c');
+            const QStringList hecha = usa("Back");
+            ASSERT_FALSE(hecha.filter(".NUEVOS.COLOCA.apartada").isEmpty())
+                << hecha.join(" | ").toStdString();
+            EXPECT_EQ(CarpetasCopia::contenido(unidad + ".NUEVOS.apartada"), esperan);
+            vaciaDatos();
+            EXPECT_EQ(usa("Restore").last(), Backup::EsperaDisquetera);
+            EXPECT_EQ(datos(), nuevos);
+        } else {
+            ++enteras;
+            EXPECT_EQ(dichos.filter("dos copias de seguridad distintas"), QStringList());
+        }
+    }
+    EXPECT_GT(aMedias, 0);
+    EXPECT_GT(enteras, 0);
+}
+
+} // namespace
