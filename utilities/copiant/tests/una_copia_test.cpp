@@ -320,4 +320,105 @@ TEST_F(UnaCopia, ABackupCutShortAndChangedOnTheDriveIsNeverRestoredHalfOfOneAndH
     EXPECT_GT(enteras, 0);
 }
 
+// A restore of the one's killed at a drawn change of name once it had noted its files and put some in place,
+// its note then cut short at a drawn byte or one byte of it changed (a fault of the disk); the other's
+// payroll start, or the other's backup window, comes next. The note is set aside, nothing of it done, and
+// what it had still to place is kept aside with it; the data folder holds the backup's files and the later
+// ones, and what is told names every file of the backup's among them, or says that its note cannot tell
+// them all; a note that still reads to a file that waited tells them all.
+TEST_F(UnaCopia, ARestoreStoppedHalfPlacedWhoseNoteIsSpoiltSaysWhichFileIsWhose) {
+    const QString carpeta = carpetas.datos();
+    comoUsuario(kUna);
+    const Ficheros copiados = llena('a');
+    usa("Back");
+    llena('b');
+    // The changes of name of a whole restore in the data folder, from its note's: the note's, then a file's
+    // each.
+    const QByteArray deLaNota = ".NUEVOS.COLOCA.";
+    const int renombres = paraEn(
+        carpeta, 0, [&] { usa("Restore"); }, deLaNota);
+    ASSERT_GE(renombres, 4);
+    struct Caso {
+        int parada; // the change of name stopped: the note's is the first
+        bool corta; // cut short, or one byte changed
+        int byte;   // drawn where the note's bytes are known
+        bool arranque;
+    };
+    std::vector<Caso> casos{{3, true, -1, true}, {3, false, -1, false}};
+    std::mt19937 azar(20260202);
+    for (int i = 0; i < 5; ++i)
+        casos.push_back({std::uniform_int_distribution<int>(3, renombres)(azar),
+                         std::bernoulli_distribution(0.6)(azar), -1, std::bernoulli_distribution(0.5)(azar)});
+    int todos = 0, noTodos = 0;
+    for (Caso c : casos) {
+        comoUsuario(kUna);
+        comoAdministrador([&] {
+            for (const QString& apartado :
+                 QDir(carpeta).entryList({"*.apartada*"}, QDir::AllEntries | QDir::Hidden))
+                QProcess::execute("rm", {"-rf", carpeta + apartado});
+        });
+        const Ficheros antes = llena('b');
+        paraEn(
+            carpeta, c.parada, [&] { usa("Restore"); }, deLaNota);
+        ASSERT_TRUE(files::nameTaken(carpeta + ".NUEVOS.COLOCA"));
+        const QByteArray nota = carpetas.carpeta.readFile("DATOS/.NUEVOS.COLOCA");
+        const Ficheros esperan = CarpetasCopia::contenido(carpeta + ".NUEVOS");
+        ASSERT_FALSE(esperan.isEmpty());
+        c.byte = std::uniform_int_distribution<int>(1, int(nota.size()) - 1)(azar);
+        SCOPED_TRACE(testing::Message()
+                     << "parada " << c.parada << (c.corta ? ", cortada en " : ", cambiada en ") << c.byte
+                     << (c.arranque ? ", arranque" : ", ventana"));
+        QByteArray estropeada = nota;
+        if (c.corta)
+            estropeada.truncate(c.byte);
+        else
+            estropeada[c.byte] = char(estropeada[c.byte] ^ 0x20);
+        CarpetasCopia::escribe(carpeta, {{".NUEVOS.COLOCA", estropeada}});
+        // The files the restore had put in place: those of the note's lines before the stop.
+        std::set<QString> puestos;
+        const QList<QByteArray> lineas = nota.split('\n');
+        for (int i = 1; i < c.parada - 1; ++i)
+            puestos.insert(QString::fromUtf8(QByteArray::fromPercentEncoding(lineas[i].split(' ')[1])));
+        // Where the line of the first file that waited ends.
+        const qsizetype finDeLaQueEspera = [&] {
+            qsizetype fin = -1;
+            for (int i = 0; i < c.parada - 1; ++i) fin = nota.indexOf('\n', fin + 1);
+            return fin;
+        }();
+
+        comoUsuario(kOtra);
+        const QString dicho = c.arranque ? schema::SaneaCarpetaDatos(carpeta) : abreYCierra().join(u'\n');
+        EXPECT_TRUE(dicho.contains("no se ha hecho nada de lo que indica")) << dicho.toStdString();
+        EXPECT_TRUE(
+            dicho.contains("Una restauración de copias de seguridad que se detuvo a medias no se puede "
+                           "terminar ni deshacer"))
+            << dicho.toStdString();
+        // What waited, kept aside whole.
+        EXPECT_FALSE(files::nameTaken(carpeta + ".NUEVOS"));
+        EXPECT_EQ(CarpetasCopia::contenido(carpeta + ".NUEVOS.apartada"), esperan);
+        // Every file of the backup's in the data folder told as such, unless the note says it cannot.
+        const std::set<QString> dichos = listados(dicho, "ya había puesto en " + carpeta.chopped(1) + ' ');
+        const bool noLoDice = dicho.contains("su nota no dice qué otros ficheros había puesto ya");
+        const Ficheros ahora = datos();
+        for (auto it = ahora.begin(); it != ahora.end(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            EXPECT_TRUE(it.value() == antes.value(it.key()) || it.value() == copiados.value(it.key()));
+            if (dichos.count(it.key())) {
+                EXPECT_EQ(it.value(), copiados.value(it.key()));
+            }
+            if (it.value() != antes.value(it.key())) {
+                EXPECT_TRUE(dichos.count(it.key()) || noLoDice);
+            }
+        }
+        // A note cut after the line of a file that waited tells every one placed.
+        if (c.corta && c.byte > finDeLaQueEspera) {
+            EXPECT_FALSE(noLoDice) << dicho.toStdString();
+            EXPECT_EQ(dichos, puestos) << dicho.toStdString();
+        }
+        ++(noLoDice ? noTodos : todos);
+    }
+    EXPECT_GT(todos, 0);
+    EXPECT_GT(noTodos, 0);
+}
+
 } // namespace
