@@ -421,4 +421,119 @@ TEST_F(UnaCopia, ARestoreStoppedHalfPlacedWhoseNoteIsSpoiltSaysWhichFileIsWhose)
     EXPECT_GT(noTodos, 0);
 }
 
+// While the one's archiver runs, the other account of the office puts a file of its own at the name of a file
+// the step makes (an archive of a backup, a database a restore extracts), or there links a file that was
+// there before, or replaces an archive made before with its own copy of an older one: the step is refused
+// naming that file and whose it is, and nothing is placed, on the drive or in the data folder.
+TEST_F(UnaCopia, AFileAnotherAccountPutsAtTheNameOfAMadeOneIsNeverPlaced) {
+    const QString unidad = carpetas.unidad(), datos = carpetas.datos();
+    comoUsuario(kUna);
+    llena('a');
+    usa("Back");
+    const QString otra = carpetas.programa() + "OTRA/NOM00012.MDB";
+    comoAdministrador([&] {
+        CarpetasCopia::base(otra, 'z');
+        ::chmod(QFile::encodeName(carpetas.programa() + "OTRA").constData(), 0755);
+        ::chmod(QFile::encodeName(otra).constData(), 0644);
+    });
+    const QStringList archivos{"EMPREBAK.ARJ", "TRB02BAK.ARJ", "ZINTWBAK.ARJ", "NOMINBAK.ARJ"};
+    const QString suya = QStringLiteral("es del usuario %1").arg(kOtra);
+    const QString otroNombre = "es otro nombre de un fichero que ya había";
+    // What the other account does right after the archiver's command `orden` on the archive `archivo`: a
+    // shell command given the archive's path ($1) and the archiver's folder ($2), with the name it touches.
+    struct Caso {
+        const char* que;
+        const char* orden;
+        std::function<QString(const QString& objetivo)> hace;
+        QStringList objetivos;
+        QString por;
+        bool enUnidad;
+        bool alColocar;
+    };
+    const Caso casos[] = {
+        {"its own copy of an older archive at an archive's name, once tested", "T",
+         [&](const QString&) { return "cp '" + unidad + "EMPREBAK.ARJ' \"$1.x\" && mv -f \"$1.x\" \"$1\""; },
+         archivos, suya, true, false},
+        {"a link to an older archive at an archive's name, once tested", "T",
+         [&](const QString&) { return "ln -f '" + unidad + "EMPREBAK.ARJ' \"$1\""; }, archivos, otroNombre,
+         true, false},
+        {"its own copy of an older archive in place of an archive made before", "a",
+         [&](const QString& objetivo) {
+             return "cd \"$(dirname \"$1\")\" && cp '" + unidad + "EMPREBAK.ARJ' " + objetivo +
+                    ".x && mv -f " + objetivo + ".x " + objetivo;
+         },
+         archivos.mid(0, 3), suya, true, true},
+        {"an older archive of the one's moved in place of an archive made before", "a",
+         [&](const QString& objetivo) {
+             return "mv -f '" + unidad + "EMPREBAK.ARJ' \"$(dirname \"$1\")/" + objetivo + '"';
+         },
+         archivos.mid(1, 2), QString(), true, true},
+        {"another company's database of its own at an extracted database's name",
+         "E",
+         [&](const QString& objetivo) {
+             return "cp '" + otra + "' \"$2/" + objetivo + ".x\" && mv -f \"$2/" + objetivo + ".x\" \"$2/" +
+                    objetivo + '"';
+         },
+         {"NOM00007.MDB", "N0000702.MDB"},
+         suya,
+         false,
+         false},
+        {"a link to a database of the data folder at an extracted database's name",
+         "E",
+         [&](const QString& objetivo) { return "ln -f '" + datos + "N0000702.MDB' \"$2/" + objetivo + '"'; },
+         {"NOM00007.MDB", "N0000702.MDB"},
+         otroNombre,
+         false,
+         false},
+    };
+    std::mt19937 azar(20260203);
+    for (const Caso& c : casos) {
+        const QString objetivo =
+            c.objetivos[std::uniform_int_distribution<qsizetype>(0, c.objetivos.size() - 1)(azar)];
+        // The archive after whose command it acts: the one it touches, or the last of a backup.
+        const QString archivo = c.enUnidad && !c.alColocar ? objetivo : QStringLiteral("NOMINBAK.ARJ");
+        SCOPED_TRACE(std::string(c.que) + ": " + objetivo.toStdString());
+        comoUsuario(kUna);
+        llena('b');
+        comoAdministrador([&] {
+            const QString guion = carpetas.carpeta.writeFile(
+                "archivador.sh",
+                QStringLiteral(
+                    "setpriv --reuid=%1 --regid=%2 --clear-groups arj \"$@\" || exit $?\n"
+                    "if [ \"$1\" = %3 ] && [ \"$(basename \"$2\")\" = %4 ]; then\n"
+                    "  setpriv --reuid=%5 --regid=%2 --clear-groups sh -c 'umask 007; %6' sh \"$2\" "
+                    "\"$PWD\" || exit 9\n"
+                    "fi\n")
+                    .arg(kUna)
+                    .arg(kOficina)
+                    .arg(c.orden, archivo)
+                    .arg(kOtra)
+                    .arg(QString(c.hace(objetivo)).replace('\'', "'\\''"))
+                    .toUtf8());
+            ::chmod(QFile::encodeName(guion).constData(), 0755);
+            sys::setProgramCommand(sys::Programa::Archivador, "sh " + guion);
+            ::chmod(QFile::encodeName(carpetas.programa() + sys::kProgramsFile).constData(), 0644);
+        });
+        const Ficheros enLaUnidad = CarpetasCopia::contenido(unidad),
+                       enDatos = CarpetasCopia::contenido(datos);
+        const QStringList dichos = usa(c.enUnidad ? "Back" : "Restore", std::vector<int>(6, forms::vbYes));
+        ASSERT_FALSE(dichos.isEmpty());
+        const QString donde = c.enUnidad ? unidad + ".NUEVOS/" + objetivo : '/' + objetivo;
+        const QString fin = c.alColocar ? " en " + unidad.chopped(1) + '.' : QStringLiteral(".");
+        const QString por = c.por.isEmpty() ? QString() : " (" + c.por + ')';
+        EXPECT_TRUE(dichos.last().startsWith("75  Error de acceso a ruta o archivo: ") &&
+                    dichos.last().endsWith(donde + " no lo ha hecho esta operación" + por +
+                                           ": no se ha colocado nada" + fin))
+            << dichos.join(" | ").toStdString();
+        // Nothing placed: the drive and the data folder hold what they held, but for what the other account
+        // took away.
+        for (const auto& [carpeta, antes] : {std::pair{unidad, enLaUnidad}, std::pair{datos, enDatos}}) {
+            const Ficheros despues = CarpetasCopia::contenido(carpeta);
+            for (auto it = despues.begin(); it != despues.end(); ++it)
+                EXPECT_EQ(it.value(), antes.value(it.key())) << (carpeta + it.key()).toStdString();
+            EXPECT_EQ(despues.size() + (c.por.isEmpty() && carpeta == unidad), antes.size());
+        }
+    }
+}
+
 } // namespace
