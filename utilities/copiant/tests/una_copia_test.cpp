@@ -2,6 +2,7 @@
 // and what stops or spoils their steps on the way (a kill, a note cut short, a file changed, another
 // account's file put among theirs) never gives back the files of two backups as one, nor places what a step
 // did not make: each is told, naming which file is whose.
+#include "utilities/copiant/archivador.h"
 #include "utilities/copiant/backup.h"
 #include "utilities/copiant/tests/carpetas_copia.h"
 #include "utilities/copiant/tests/dos_cuentas.h"
@@ -533,6 +534,142 @@ TEST_F(UnaCopia, AFileAnotherAccountPutsAtTheNameOfAMadeOneIsNeverPlaced) {
                 EXPECT_EQ(it.value(), antes.value(it.key())) << (carpeta + it.key()).toStdString();
             EXPECT_EQ(despues.size() + (c.por.isEmpty() && carpeta == unidad), antes.size());
         }
+    }
+}
+
+// A drive open to all whose group is none of the office's users' (as a disk mounted for another group): what
+// the one makes there keeps the one's own group with no bits for it, so that the other account of that group
+// can neither write nor cut short any of it. The one restores its own archives; to the other they are
+// another's, told by name, and never restored.
+TEST_F(UnaCopia, InADriveOfAGroupNoneOfTheirsWhatOneMakesIsTheOnesAlone) {
+    constexpr gid_t kAjeno = 40039;
+    const QString unidad = carpetas.unidad();
+    for (const mode_t modo : {mode_t(01777), mode_t(0777)}) {
+        SCOPED_TRACE(modo);
+        unidadNueva(modo, kAjeno);
+        comoUsuario(kUna);
+        const Ficheros a = llena('a');
+        EXPECT_TRUE(usa("Back").first().startsWith("Copias de seguridad hechas:"));
+        vaciaDatos();
+        EXPECT_EQ(usa("Restore", std::vector<int>(4, forms::vbYes)).last(), Backup::EsperaDisquetera);
+        EXPECT_EQ(datos(), a);
+        QStringList hechos;
+        for (QDirIterator it(unidad, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString ruta = it.next();
+            hechos << ruta;
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(ruta).constData(), &info), 0);
+            EXPECT_EQ(info.st_uid, kUna) << ruta.toStdString();
+            EXPECT_EQ(info.st_gid, kOficina) << ruta.toStdString();
+            EXPECT_EQ(info.st_mode & 077, 0u) << ruta.toStdString();
+        }
+        ASSERT_TRUE(hechos.contains(unidad + ".COPIAS.USO") && hechos.contains(unidad + "NOMINBAK.ARJ"));
+
+        comoUsuario(kOtra);
+        for (const QString& ruta : hechos) {
+            const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            EXPECT_LT(fd, 0) << ruta.toStdString();
+            if (fd >= 0) ::close(fd);
+        }
+        Ficheros enLaUnidad, despues;
+        comoAdministrador([&] { enLaUnidad = CarpetasCopia::contenido(unidad); });
+        const Ficheros b = llena('b');
+        const QStringList dichos = usa("Restore", std::vector<int>(4, forms::vbYes));
+        EXPECT_FALSE(dichos.filter(QStringLiteral("NOMINBAK.ARJ, del usuario %1").arg(kUna)).isEmpty())
+            << dichos.join(" | ").toStdString();
+        EXPECT_NE(dichos.last(), Backup::EsperaDisquetera);
+        EXPECT_EQ(datos(), b);
+        // Nor may the other back up there, told whose the drive's use is.
+        EXPECT_TRUE(usa("Back").last().contains(QStringLiteral(".COPIAS.USO es del usuario %1").arg(kUna)));
+        comoAdministrador([&] { despues = CarpetasCopia::contenido(unidad); });
+        EXPECT_EQ(despues, enLaUnidad);
+    }
+}
+
+// Archives that an account outside the office drops into its drive open to all, by the names of a tax-forms
+// year's and of a company's: the window tells them by name and whose they are as it opens, offers none of
+// them, and neither the groups' restore nor the company's restores them, whether the data folder has the
+// files they would replace or not.
+TEST_F(UnaCopia, AnArchiveAnAccountOutsideTheOfficeDroppedIsNeitherOfferedNorRestored) {
+    const QString unidad = carpetas.unidad();
+    unidadNueva(01777);
+    comoUsuario(kUna);
+    const Ficheros a = llena('a');
+    usa("Back");
+    const passwd* nadie = ::getpwnam("nobody");
+    ASSERT_TRUE(nadie);
+    comoAdministrador([&] {
+        const QString suyos = carpetas.programa() + "AJENO/";
+        for (const char* base : {"TRIBEL01.MDB", "NOM00007.MDB", "N0000701.MDB"})
+            CarpetasCopia::base(suyos + base, 'z');
+        const QStringList interruptores = copiant::InterruptoresArchivador();
+        ASSERT_EQ(CarpetasCopia::arj(
+                      QStringList{"a", unidad + "TRB01BAK.ARJ", "TRIBEL01.MDB"} + interruptores, suyos),
+                  0);
+        ASSERT_EQ(
+            CarpetasCopia::arj(QStringList{"a", unidad + "N0000701.ARJ", "NOM00007.MDB", "N0000701.MDB"} +
+                                   interruptores,
+                               suyos),
+            0);
+        for (const char* ajena : {"TRB01BAK.ARJ", "N0000701.ARJ"}) {
+            ASSERT_EQ(::chown(QFile::encodeName(unidad + ajena).constData(), nadie->pw_uid, nadie->pw_gid),
+                      0);
+            ASSERT_EQ(::chmod(QFile::encodeName(unidad + ajena).constData(), 0644), 0);
+        }
+    });
+    const QString ajenas =
+        QStringLiteral("No ha hecho ningún usuario de la carpeta %1 estas copias, que no se "
+                       "ofrecen ni se restauran:\n  N0000701.ARJ, del usuario %2\n  "
+                       "TRB01BAK.ARJ, del usuario %2")
+            .arg(unidad.chopped(1), QString::fromLocal8Bit(nadie->pw_name));
+    const struct {
+        const char* que;
+        bool anio;    // the data folder holds the year's database
+        bool empresa; // the company's restore, else the groups'
+    } casos[] = {{"the groups, without the year's database", false, false},
+                 {"the groups, with the year's database", true, false},
+                 {"the company", true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        comoUsuario(kUna);
+        llena('a');
+        QFile::remove(carpetas.datos() + "TRIBEL01.MDB");
+        if (c.anio) CarpetasCopia::base(carpetas.datos() + "TRIBEL01.MDB", 'a');
+        cierra();
+        const Ficheros antes = datos();
+        forms::ScriptedMessages mensajes;
+        for (int i = 0; i < 6; ++i) mensajes.answer(forms::vbYes);
+        {
+            Backup backup;
+            backup.Show();
+            EXPECT_EQ(mensajes.prompts().value(0), ajenas);
+            EXPECT_EQ(backup.control("Check1", 6).Enabled(), c.anio);
+            if (c.empresa) {
+                testkit::press(backup, "RestauraEmpresa");
+                testkit::typeInto(backup, "Text1", 1, "7");
+                testkit::pressKey(backup, Qt::Key_Return);
+                testkit::typeInto(backup, "Text1", 2, "01");
+                testkit::pressKey(backup, Qt::Key_Return);
+            } else {
+                for (int i : backup.indexes("Check1"))
+                    if (backup.control("Check1", i).Enabled())
+                        backup.get<forms::CheckBox>("Check1", i).SetValue(1);
+                testkit::press(backup, "Restore");
+            }
+        }
+        cierra();
+        // Told again when its restore is asked for.
+        const QString cual =
+            QStringLiteral("%1, del usuario %2")
+                .arg(c.empresa ? "N0000701.ARJ" : "TRB01BAK.ARJ", QString::fromLocal8Bit(nadie->pw_name));
+        if (c.anio) {
+            EXPECT_FALSE(mensajes.prompts().mid(1).filter(cual).isEmpty())
+                << mensajes.prompts().join(" | ").toStdString();
+        }
+        EXPECT_EQ(datos(), antes);
+        EXPECT_EQ(carpetas.carpeta.readFile("DATOS/NOM00007.MDB"), a.value("NOM00007.MDB"));
     }
 }
 
