@@ -163,11 +163,14 @@ void refuseOthersFiles(const QString& folder, const std::vector<Move>& moves) {
                                                             QDir::toNativeSeparators(folder.chopped(1))));
 }
 
-// A file a step makes is this user's, with no other name: another account's put at its name, or a file that
-// was there before linked to it, is refused. `made`, when given: the file it must be.
+// A file a step makes has the owner that this user's files get in its folder and no other name: another
+// account's put at its name, or a file that was there before linked to it, is refused. `made`, when given:
+// the file it must be, which had such an owner when it was taken.
 void refuseNotMade(const QString& path, const QString& folder, const PosixFile::Identity& file,
                    const MadeFile* made = nullptr) {
-    if (file.owner != fileSystemUser()) raiseNotMade(path, folder, false);
+    // Where the file system gives every file the owner it was mounted for (a memory stick's), that owner.
+    if (!made && file.owner != PosixFile::createBeside(path).identity().owner)
+        raiseNotMade(path, folder, false);
     if (file.names != 1)
         raiseNotMade(path, folder, false, QStringLiteral("es otro nombre de un fichero que ya había"));
     if (made && (file.device != made->device || file.inode != made->inode)) raiseNotMade(path, folder, false);

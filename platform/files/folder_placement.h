@@ -49,9 +49,9 @@ struct MadeFile {
     quint64 inode = 0;
 };
 // The file `name` of the folder `work` as it is now, once the step has made it there; it may be moved into
-// the work folder afterwards under the same name. Refused (75), naming it: a file that is not this user's
-// (another account's put in its place), and one that has other names as well (a link to a file that was
-// there before), as no file the step makes is either.
+// the work folder afterwards under the same name. Refused (75), naming it: a file whose owner is not the one
+// this user's files get there (another account's put in its place), and one that has other names as well (a
+// link to a file that was there before), as no file the step makes is either.
 MadeFile madeFile(const QString& work, const QString& name);
 
 // Puts the files `made` of the work folder in `folder`, each in place of the file whose name matches its own

@@ -41,12 +41,13 @@ QString parentOf(const QString& path) {
     return QFileInfo(named).absolutePath();
 }
 
-} // namespace
-
+// The user the system checks our file access as: the effective one, or the one a thread acts as.
 uid_t fileSystemUser() {
     // An id the system refuses changes nothing and answers the current one.
     return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
 }
+
+} // namespace
 
 // The group first: a mode with the setgid bit is kept only on a folder of one of our groups. A group the
 // system does not let us give (one that is none of this user's) leaves the maker's own group on it, which the

@@ -49,9 +49,6 @@ bool mayReplace(const QString& path);
 // not; nor is anything when nothing has the name.
 bool ofFoldersUsers(const QString& path);
 
-// The user the system checks this program's file access as: the effective one, or the one a thread acts as.
-uid_t fileSystemUser();
-
 // The name of the user who owns what has the name `path`; empty when it is this program's user or nothing
 // has the name.
 QString otherOwnerOf(const QString& path);
