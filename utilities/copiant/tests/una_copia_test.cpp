@@ -428,9 +428,6 @@ TEST_F(UnaCopia, ARestoreStoppedHalfPlacedWhoseNoteIsSpoiltSaysWhichFileIsWhose)
 // naming that file and whose it is, and nothing is placed, on the drive or in the data folder.
 TEST_F(UnaCopia, AFileAnotherAccountPutsAtTheNameOfAMadeOneIsNeverPlaced) {
     const QString unidad = carpetas.unidad(), datos = carpetas.datos();
-    comoUsuario(kUna);
-    llena('a');
-    usa("Back");
     const QString otra = carpetas.programa() + "OTRA/NOM00012.MDB";
     comoAdministrador([&] {
         CarpetasCopia::base(otra, 'z');
@@ -494,7 +491,11 @@ TEST_F(UnaCopia, AFileAnotherAccountPutsAtTheNameOfAMadeOneIsNeverPlaced) {
         // The archive after whose command it acts: the one it touches, or the last of a backup.
         const QString archivo = c.enUnidad && !c.alColocar ? objetivo : QStringLiteral("NOMINBAK.ARJ");
         SCOPED_TRACE(std::string(c.que) + ": " + objetivo.toStdString());
+        // A drive with the one's earlier backup, and later data.
+        unidadNueva(02770);
         comoUsuario(kUna);
+        llena('a');
+        usa("Back");
         llena('b');
         comoAdministrador([&] {
             const QString guion = carpetas.carpeta.writeFile(
