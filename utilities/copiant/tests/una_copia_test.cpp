@@ -159,6 +159,18 @@ protected:
             ASSERT_EQ(::chmod(QFile::encodeName(carpetas.unidad()).constData(), modo), 0);
         });
     }
+    // The drive folder kept as it is under `nombre`, to be put back as it was.
+    void guardaUnidad(const QString& nombre) {
+        comoAdministrador([&] {
+            ASSERT_EQ(QProcess::execute("cp", {"-a", carpetas.unidad(), carpetas.programa() + nombre}), 0);
+        });
+    }
+    void recuperaUnidad(const QString& nombre) {
+        comoAdministrador([&] {
+            QDir(carpetas.unidad()).removeRecursively();
+            ASSERT_EQ(QProcess::execute("cp", {"-a", carpetas.programa() + nombre, carpetas.unidad()}), 0);
+        });
+    }
     // The data folder emptied by the user in use, as a disk lost.
     void vaciaDatos() {
         for (const QFileInfo& f :
@@ -223,6 +235,7 @@ TEST_F(UnaCopia, ABackupCutShortAndChangedOnTheDriveIsNeverRestoredHalfOfOneAndH
     comoUsuario(kUna);
     llena('a');
     usa("Back");
+    guardaUnidad("deA");
     llena('b');
     const int renombres = paraEn(unidad, 0, [&] { usa("Back"); });
     ASSERT_GE(renombres, 5);
@@ -241,10 +254,9 @@ TEST_F(UnaCopia, ABackupCutShortAndChangedOnTheDriveIsNeverRestoredHalfOfOneAndH
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "parada " << c.parada << ", cambiada " << c.cambiada
                                         << (c.soloLectura ? ", solo lectura" : ""));
-        unidadNueva(01777);
+        recuperaUnidad("deA");
         comoUsuario(kUna);
         const Ficheros a = llena('a');
-        usa("Back");
         const Ficheros deA = copias();
         const Ficheros b = llena('b');
         paraEn(unidad, c.parada, [&] { usa("Back"); });
@@ -428,6 +440,10 @@ TEST_F(UnaCopia, ARestoreStoppedHalfPlacedWhoseNoteIsSpoiltSaysWhichFileIsWhose)
 // naming that file and whose it is, and nothing is placed, on the drive or in the data folder.
 TEST_F(UnaCopia, AFileAnotherAccountPutsAtTheNameOfAMadeOneIsNeverPlaced) {
     const QString unidad = carpetas.unidad(), datos = carpetas.datos();
+    comoUsuario(kUna);
+    llena('a');
+    usa("Back");
+    guardaUnidad("deA");
     const QString otra = carpetas.programa() + "OTRA/NOM00012.MDB";
     comoAdministrador([&] {
         CarpetasCopia::base(otra, 'z');
@@ -492,10 +508,8 @@ TEST_F(UnaCopia, AFileAnotherAccountPutsAtTheNameOfAMadeOneIsNeverPlaced) {
         const QString archivo = c.enUnidad && !c.alColocar ? objetivo : QStringLiteral("NOMINBAK.ARJ");
         SCOPED_TRACE(std::string(c.que) + ": " + objetivo.toStdString());
         // A drive with the one's earlier backup, and later data.
-        unidadNueva(02770);
+        recuperaUnidad("deA");
         comoUsuario(kUna);
-        llena('a');
-        usa("Back");
         llena('b');
         comoAdministrador([&] {
             const QString guion = carpetas.carpeta.writeFile(
