@@ -1,5 +1,6 @@
 #include "folder_placement.h"
 
+#include "begun_placement.h"
 #include "file_error.h"
 #include "file_steps.h"
 #include "path_lookup.h"
@@ -31,13 +32,7 @@ StepNoteKind noteKind(const DriveNotes* drive) {
     return {kHeading, drive ? drive->maxFiles : kDataFolderMaxFiles};
 }
 
-// A file of the work folder and the name it takes in the folder, or, with `from` empty, a file of the folder
-// that goes; plain names, and what the file moved or removed holds (digestAt).
-struct Move {
-    QString from;
-    QString to;
-    QString digest;
-};
+using Move = NotedMove;
 
 QString withSlash(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
@@ -67,27 +62,32 @@ void writeNote(const QString& folder, const std::vector<Move>& moves, const Driv
 }
 
 // The moves of a note read back, with whether its step was the folder's own (a whole note of plain names that
-// are, on a drive, of its own files) and, when it is not, why: such a note is set aside, wherever it is.
+// are, on a drive, of its own files) and, when it is not, why: such a note is set aside, wherever it is. Of
+// one that is not, `moves` are those of its lines that read as a move of the step's, to be told, never acted
+// on.
 struct ReadNote {
     std::vector<Move> moves;
     bool own = true;
     AsideReason reason = AsideReason::NotOwn;
+    // Whether lines of it did not read as moves of the step's.
+    bool skipped = false;
 };
 ReadNote readNote(const QString& folder, const DriveNotes* drive) {
     const std::optional<StepNote> note = readStepNote(folder + kNote, noteKind(drive));
-    const auto notOwn = [](AsideReason reason) { return ReadNote{{}, false, reason}; };
-    if (note && note->tooLong) return notOwn(AsideReason::TooLong);
-    if (!note || !note->whole) return notOwn(AsideReason::NotOwn);
-    ReadNote read;
-    for (const QStringList& fields : note->lines) {
-        if (fields.size() != 2 && fields.size() != 3) return notOwn(AsideReason::NotOwn);
-        const Move m{fields.size() == 3 ? fields.front() : QString(), fields.at(fields.size() - 2),
-                     fields.last()};
-        if (!isRecordedState(m.digest)) return notOwn(AsideReason::NotOwn);
-        for (const QString& name : fields.mid(0, fields.size() - 1))
-            if (drive ? !isOwnName(name, drive->ownNames) : !isPlainName(name))
-                return notOwn(AsideReason::NotOwn);
-        read.moves.push_back(m);
+    if (!note || note->tooLong) return {{}, false, note ? AsideReason::TooLong : AsideReason::NotOwn, true};
+    ReadNote read{{}, note->whole, AsideReason::NotOwn, false};
+    for (const QStringList& fields : note->whole ? note->lines : note->readable) {
+        const bool fits = (fields.size() == 2 || fields.size() == 3) && isRecordedState(fields.last()) &&
+                          std::all_of(fields.begin(), fields.end() - 1, [&](const QString& name) {
+                              return drive ? isOwnName(name, drive->ownNames) : isPlainName(name);
+                          });
+        if (!fits) {
+            read.own = false;
+            read.skipped = true;
+            continue;
+        }
+        read.moves.push_back(
+            {fields.size() == 3 ? fields.front() : QString(), fields.at(fields.size() - 2), fields.last()});
     }
     return read;
 }
@@ -146,16 +146,34 @@ void refuseOthersFiles(const QString& folder, const std::vector<Move>& moves) {
 }
 
 // A file of the work folder that is not one the step made as it is now: another account's, or changed since.
-[[noreturn]] void raiseNotMade(const QString& path, const QString& folder, bool changed) {
+// `folder`: where nothing was placed, when it is known; `what`: what the file is instead, when its owner
+// does not say it.
+[[noreturn]] void raiseNotMade(const QString& path, const QString& folder, bool changed,
+                               const QString& what = {}) {
     const QString owner = otherOwnerOf(path);
-    throw rt::Error(
-        75, rt::errorText(75) +
-                QStringLiteral(": %1 %2%3: no se ha colocado nada en %4.")
-                    .arg(QDir::toNativeSeparators(path),
-                         changed ? QStringLiteral("ha cambiado desde que lo hizo esta operación")
-                                 : QStringLiteral("no lo ha hecho esta operación"),
-                         owner.isEmpty() ? QString() : QStringLiteral(" (es del usuario %1)").arg(owner),
-                         QDir::toNativeSeparators(folder.chopped(1))));
+    const QString whose = !owner.isEmpty() ? QStringLiteral("es del usuario %1").arg(owner) : what;
+    throw rt::Error(75, rt::errorText(75) +
+                            QStringLiteral(": %1 %2%3: no se ha colocado nada%4.")
+                                .arg(QDir::toNativeSeparators(path),
+                                     changed ? QStringLiteral("ha cambiado desde que lo hizo esta operación")
+                                             : QStringLiteral("no lo ha hecho esta operación"),
+                                     whose.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(whose),
+                                     folder.isEmpty() ? QString()
+                                                      : QStringLiteral(" en ") +
+                                                            QDir::toNativeSeparators(folder.chopped(1))));
+}
+
+// A file a step makes has the owner that this user's files get in its folder and no other name: another
+// account's put at its name, or a file that was there before linked to it, is refused. `made`, when given:
+// the file it must be, which had such an owner when it was taken.
+void refuseNotMade(const QString& path, const QString& folder, const PosixFile::Identity& file,
+                   const MadeFile* made = nullptr) {
+    // Where the file system gives every file the owner it was mounted for (a memory stick's), that owner.
+    if (!made && file.owner != PosixFile::createBeside(path).identity().owner)
+        raiseNotMade(path, folder, false);
+    if (file.names != 1)
+        raiseNotMade(path, folder, false, QStringLiteral("es otro nombre de un fichero que ya había"));
+    if (made && (file.device != made->device || file.inode != made->inode)) raiseNotMade(path, folder, false);
 }
 
 } // namespace
@@ -172,7 +190,11 @@ QString freshWorkFolder(const QString& folder, DriveNotes* drive) {
 }
 
 MadeFile madeFile(const QString& work, const QString& name) {
-    return {name, digestAt(withSlash(work) + name)};
+    const QString path = withSlash(work) + name;
+    const PosixFile file(path, PosixFile::Mode::ReadOwn);
+    const PosixFile::Identity made = file.identity();
+    refuseNotMade(path, {}, made);
+    return {name, digestOf(file), made.device, made.inode};
 }
 
 void placeWorkFolder(const QString& folder, const std::vector<MadeFile>& made, const QStringList& removed,
@@ -190,11 +212,13 @@ void placeWorkFolder(const QString& folder, const std::vector<MadeFile>& made, c
     for (const MadeFile& f : made) {
         // The file it replaces is found as the original's file system found names.
         const QString to = QFileInfo(findPath(into + f.name)).fileName();
-        // It takes what the folder gives its users (a restored database, a drive's archive), whoever made it.
+        // The very file the step made, put at its name by no one else since.
         PosixFile file(work + f.name, PosixFile::Mode::ReadOwn);
+        refuseNotMade(work + f.name, into, file.identity(), &f);
+        // It takes what the folder gives its users (a restored database, a drive's archive), whoever made it.
         file.shareAs(into);
         file.flush();
-        if (digestAt(work + f.name) != f.digest) raiseNotMade(work + f.name, into, true);
+        if (digestOf(file) != f.digest) raiseNotMade(work + f.name, into, true);
         moves.push_back({f.name, to, f.digest});
     }
     const bool placing = !moves.empty();
@@ -221,23 +245,82 @@ void placeWorkFolder(const QString& folder, const std::vector<MadeFile>& made, c
 
 namespace {
 
+// A note at the folder's note name that is not acted on: why, and what the folder holds of its step.
+struct Unacted {
+    AsideReason reason;
+    BegunPlacement step;
+};
+std::optional<Unacted> unacted(const QString& into, const ReadNote& note) {
+    if (note.own && matches(into, note.moves)) return std::nullopt;
+    return Unacted{note.own ? AsideReason::Changed : note.reason,
+                   begunPlacement(into, workOf(into), note.moves, note.own, note.skipped)};
+}
+
+// Why a note on a drive cannot be acted on, as the sentence that tells its backup says it.
+QString whyNot(AsideReason reason) {
+    switch (reason) {
+    case AsideReason::TooLong:
+        return QStringLiteral("es mayor que las que deja ningún paso de este programa");
+    case AsideReason::Changed:
+        return QStringLiteral(
+            "no corresponde a las copias que hay junto a ella, que han cambiado desde que se "
+            "dejó");
+    case AsideReason::NotOwn:
+        break;
+    }
+    return QStringLiteral("no es una nota entera de un paso de este programa sobre sus propias copias");
+}
+
+// The sentence that tells a backup that had begun to put its archives in place on a drive and whose note
+// cannot be acted on: who left it, why, which archives are of which backup, and that no restore is made
+// from the drive until a backup there sets it aside.
+QString begunOnDrive(const QString& into, const Unacted& left, const DriveNotes& drive) {
+    return QStringLiteral(
+               "Una copia de seguridad que el usuario %1 dejó a medias en la carpeta %2 no se puede "
+               "terminar ni deshacer: su nota %3 %4. %5 Hasta que se haga en esa carpeta otra copia "
+               "de seguridad, que aparte lo que dejó, no se puede restaurar de ella.")
+        .arg(ownerOf(into + kNote), QDir::toNativeSeparators(into.chopped(1)),
+             QDir::toNativeSeparators(into + kNote), whyNot(left.reason),
+             toldOfDrive(left.step, into, filesMatching(into, drive.ownNames), workOf(into)));
+}
+
+// A note of a step that had begun and that is not acted on goes aside with its work folder, whose files the
+// step had still to place, and is told with which of the folder's files are of the step and which of
+// before. The work folder goes first: a stop between the two leaves the note, which tells it again, never a
+// work folder without a note, which would go as one whose step had not begun.
+QString setBegunAside(const QString& into, const Unacted& left, const DriveNotes* drive) {
+    const QString work = nameTaken(workOf(into)) ? setAside(workOf(into).chopped(1)) + u'/' : workOf(into);
+    const QString aside = setNoteAside(into + kNote, left.reason);
+    return aside + u' ' +
+           (drive ? toldOfDrive(left.step, into, filesMatching(into, drive->ownNames), work)
+                  : toldOfFolder(left.step, into, work));
+}
+
 StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     StoppedPlacement done;
     if (nameTaken(into + kNote)) {
         QString aside;
         const ReadNote note = readNote(into, drive);
-        if (!note.own) {
-            aside = setNoteAside(into + kNote, note.reason);
-        } else if (!matches(into, note.moves)) {
-            aside = setNoteAside(into + kNote, AsideReason::Changed);
-        } else {
+        const std::optional<Unacted> left = unacted(into, note);
+        if (!left) {
             refuseOthersFiles(into, note.moves);
             applyMoves(into, note.moves, drive);
             removeFile(into + kNote);
             for (const Move& m : note.moves)
                 if (!m.from.isEmpty()) done.finished << m.to;
+        } else if (!left->step.begun) {
+            aside = setNoteAside(into + kNote, left->reason);
+        } else if (drive && !drive->setAsideBegun) {
+            // Its files stay as they are, told, and keep the drive from restores.
+            drive->othersRun = begunOnDrive(into, *left, *drive);
+            return done;
+        } else {
+            aside = setBegunAside(into, *left, drive);
+            done.begun = true;
         }
         if (!aside.isEmpty()) (drive ? drive->setAside : done.setAside) << aside;
+        // Another user's note that could not be set aside keeps its work folder.
+        if (done.begun && nameTaken(into + kNote)) return done;
     } else {
         done.undone = !QDir(workOf(into))
                            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -284,6 +367,13 @@ QStringList halfDonePlacement(const QString& folder, const DriveNotes& drive) {
         if (stillToDo(into, m)) left << (m.from.isEmpty() ? into + m.to : workOf(into) + m.from);
     if (!left.isEmpty()) left.prepend(into + kNote);
     return left;
+}
+
+QString unfinishedPlacement(const QString& folder, const DriveNotes& drive) {
+    const QString into = withSlash(folder);
+    if (!nameTaken(into + kNote)) return {};
+    const std::optional<Unacted> left = unacted(into, readNote(into, &drive));
+    return left && left->step.begun ? begunOnDrive(into, *left, drive) : QString();
 }
 
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {

@@ -21,9 +21,14 @@ struct DriveNotes {
     int maxFiles = 0;
     // A run of another user's stopped there that this user may not complete nor clear (in a folder with the
     // sticky bit only a file's owner may move or remove it): the sentence that tells whose it is, its files
-    // and what to do; or the refusal that keeps this user from completing a run of its own. The run's files
-    // are then left as they are, and nothing may be placed there.
+    // and what to do; or the refusal that keeps this user from completing a run of its own; or a run that had
+    // begun to place its files and whose note cannot be acted on, which leaves the folder's files of two runs
+    // (unless setAsideBegun): the sentence that tells which are of which. The run's files are then left as
+    // they are, and nothing may be placed there nor taken from there.
     QString othersRun;
+    // Whether this run sets aside such a run that had begun, with the files it had still to place, to place
+    // its own: a backup does; the opening of the drive and a restore leave it as it is.
+    bool setAsideBegun = false;
 };
 
 // The work folder of `folder` (ending in "/"), made anew by this run: what a stopped run left there goes
@@ -34,12 +39,19 @@ struct DriveNotes {
 QString freshWorkFolder(const QString& folder, DriveNotes* drive = nullptr);
 
 // A file a step made in its work folder, by its name there, with the digest of its bytes as the step made
-// them (digestAt): only such a file is placed, and only while it holds those bytes.
+// them (digestAt) and which file it is (its device and inode): only that very file is placed, and only while
+// it holds those bytes. Another account may write in a shared work folder: what it puts at a made file's name
+// is never taken for the step's.
 struct MadeFile {
     QString name;
     QString digest;
+    quint64 device = 0;
+    quint64 inode = 0;
 };
-// The file `name` of the work folder `work` as it is now, once the step has made it.
+// The file `name` of the folder `work` as it is now, once the step has made it there; it may be moved into
+// the work folder afterwards under the same name. Refused (75), naming it: a file whose owner is not the one
+// this user's files get there (another account's put in its place), and one that has other names as well (a
+// link to a file that was there before), as no file the step makes is either.
 MadeFile madeFile(const QString& work, const QString& name);
 
 // Puts the files `made` of the work folder in `folder`, each in place of the file whose name matches its own
@@ -50,8 +62,9 @@ MadeFile madeFile(const QString& work, const QString& name);
 // files are durable there, a note in the folder names them with the digests of their bytes; from then on the
 // placement is done, here or, after a stop, by completePlacement. A failure before the note leaves `folder`
 // as it was. Refused before anything moves, naming what refuses it: a work folder that is a link, and a link
-// among its files (75); anything in it that is not one of the files made, or a file made that no longer holds
-// the bytes it was made with, another account's among them (75); a file of the folder that the placement
+// among its files (75); anything in it that is not one of the files made, a file other than the one made at a
+// made file's name (another account's among them), or a file made that no longer holds the bytes it was made
+// with (75); a file of the folder that the placement
 // would replace or remove and that the folder keeps this user from changing, another user's in a folder
 // with the sticky bit (70); more files than its steps place there (5): on a drive (`drive`) its maxFiles, in
 // the data folder kDataFolderMaxFiles.
@@ -65,6 +78,9 @@ struct StoppedPlacement {
     QStringList finished;
     bool undone = false;
     QStringList setAside;
+    // Whether the note set aside was of a placement that had begun: the folder holds files of before it and
+    // of it, which the sentence that tells the note names.
+    bool begun = false;
 };
 
 // What a placement noted in the drive folder `folder` has still to do, read without changing anything: for a
@@ -74,6 +90,11 @@ struct StoppedPlacement {
 // of two runs, as on a drive that only lets this program read it.
 QStringList halfDonePlacement(const QString& folder, const DriveNotes& drive);
 
+// The sentence that tells a placement in the drive folder `folder` that had begun and whose note cannot be
+// acted on (as completePlacement finds it), read without changing anything: its files are of two runs, which
+// it names; empty when there is none.
+QString unfinishedPlacement(const QString& folder, const DriveNotes& drive);
+
 // Finishes the placement whose note a stopped program left in `folder`, whoever left it, and removes a work
 // folder left without one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none
 // is there. The note is acted on only while the folder holds the files it was written for, in the work
@@ -81,10 +102,14 @@ QStringList halfDonePlacement(const QString& folder, const DriveNotes& drive);
 // and nothing of it is done. So is, in any folder, what is no whole note of the step (files::readNoteAt): a
 // folder, a link, a named pipe or a device in its place, a note cut short or changed, one that names what is
 // no plain file name (or, on a drive, no file of its steps), and, unread, one larger than its steps write.
-// Each set aside is told, among the drive's notes set aside or in StoppedPlacement::setAside, and the work
-// folder goes as a work folder without a note goes. A move that fails raises its error, and the note stays.
-// On a drive, another user's run that this user is refused completing or clearing is left as it is and told
-// (DriveNotes::othersRun).
+// Each set aside is told, among the drive's notes set aside or in StoppedPlacement::setAside. The work folder
+// goes as a work folder without a note goes, unless the step had begun (BegunPlacement): the folder then
+// holds files of two states, the work folder the files the step had still to place, and neither is lost. In
+// the data folder, and on a drive by a run that sets such a step aside (DriveNotes::setAsideBegun), the work
+// folder goes aside with the note, and the sentence that tells the note names which files are of which; on a
+// drive otherwise both stay as they are, told in DriveNotes::othersRun. A move that fails raises its error,
+// and the note stays. On a drive, another user's run that this user is refused completing or clearing is
+// left as it is and told (DriveNotes::othersRun).
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive = nullptr);
 
 } // namespace files

@@ -389,13 +389,18 @@ bool PosixFile::isAt(const QString& path) const {
     return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
+PosixFile::Identity PosixFile::identity() const {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) raiseFileError(errno, path_);
+    return {quint64(info.st_dev), quint64(info.st_ino), uint(info.st_uid), quint64(info.st_nlink)};
+}
+
 void PosixFile::takeAccessOf(const PosixFile& other) {
     struct stat info {};
     if (::fstat(other.fd_, &info) != 0) raiseFileError(errno, other.path_);
-    // Never writing for others, which an earlier version may have given.
-    if (::fchmod(fd_, info.st_mode & 07777 & ~mode_t(S_IWOTH)) != 0) raiseFileError(errno, path_);
-    // Only a member of the group may give it; a file of a shared folder keeps its group where it can.
-    [[maybe_unused]] const int regrouped = ::fchown(fd_, static_cast<uid_t>(-1), info.st_gid);
+    // Never writing for others, which an earlier version may have given; the group's bits only with the
+    // group, which only a member may give.
+    if (!giveAccess(fd_, info.st_mode & 07777 & ~mode_t(S_IWOTH), info.st_gid)) raiseFileError(errno, path_);
 }
 
 void PosixFile::shareAs(const QString& folder) {

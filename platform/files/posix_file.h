@@ -88,6 +88,14 @@ public:
     bool tryHold(Hold hold);
     // Whether `path` still names this open file, not one put in its place since it was opened.
     bool isAt(const QString& path) const;
+    // Which file this is and whose: its device and inode, its owner and how many names it has.
+    struct Identity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        uint owner = 0;
+        quint64 names = 0;
+    };
+    Identity identity() const;
     // Gives this file the permission bits (never writing for others) and, where the system lets us, the group
     // of `other`.
     void takeAccessOf(const PosixFile& other);

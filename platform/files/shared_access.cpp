@@ -47,13 +47,18 @@ uid_t fileSystemUser() {
     return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
 }
 
-// The group first: a mode with the setgid bit is kept only on a folder of one of our groups.
-void giveAccess(int fd, mode_t mode, gid_t group) {
-    [[maybe_unused]] const int regrouped = ::fchown(fd, static_cast<uid_t>(-1), group);
-    [[maybe_unused]] const int moded = ::fchmod(fd, mode);
-}
-
 } // namespace
+
+// The group first: a mode with the setgid bit is kept only on a folder of one of our groups. A group the
+// system does not let us give (one that is none of this user's) leaves the maker's own group on it, which the
+// folder's users are not: that group gets no more than others do.
+bool giveAccess(int fd, mode_t mode, gid_t group) {
+    [[maybe_unused]] const int regrouped = ::fchown(fd, static_cast<uid_t>(-1), group);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_gid != group)
+        mode = (mode & ~mode_t(S_IRWXG | S_ISGID)) | ((mode & S_IRWXO) << 3);
+    return ::fchmod(fd, mode) == 0;
+}
 
 void shareAsFolder(int fd, const QString& folder) {
     struct stat info {};
@@ -105,6 +110,14 @@ bool mayReplace(const QString& path) {
         return true;
     const uid_t user = fileSystemUser();
     return user == 0 || file.st_uid == user || folder.st_uid == user;
+}
+
+bool ofFoldersUsers(const QString& path) {
+    struct stat file {};
+    struct stat folder {};
+    if (::lstat(QFile::encodeName(path).constData(), &file) != 0) return false;
+    return file.st_uid == fileSystemUser() ||
+           (statOf(parentOf(path), folder) && file.st_gid == folder.st_gid);
 }
 
 QString otherOwnerOf(const QString& path) {

@@ -44,6 +44,25 @@ qint64 maxBytesOf(const StepNoteKind& kind) {
            1 + kEnd.size() + 1;
 }
 
+QStringList fieldsOf(const QByteArray& line) {
+    QStringList fields;
+    for (const QByteArray& field : line.split(' '))
+        fields << QString::fromUtf8(QByteArray::fromPercentEncoding(field));
+    return fields;
+}
+
+// The lines of a note that is not whole that follow its heading, each ended, up to its mark or its end.
+std::vector<QStringList> readableLines(const QList<QByteArray>& lines, const StepNoteKind& kind) {
+    std::vector<QStringList> readable;
+    if (lines.first() != kind.heading) return readable;
+    // The last piece is what follows the last line's end.
+    for (qsizetype i = 1; i + 1 < lines.size() && i <= kind.maxLines; ++i) {
+        if (lines.at(i).startsWith(kMark) || lines.at(i) == kEnd) break;
+        readable.push_back(fieldsOf(lines.at(i)));
+    }
+    return readable;
+}
+
 } // namespace
 
 std::optional<QByteArray> readNoteText(const PosixFile& file, qint64 maxBytes, qsizetype maxLines) {
@@ -102,19 +121,18 @@ std::optional<StepNote> readStepNote(const QString& path, const StepNoteKind& ki
     const QList<QByteArray> lines = text.split('\n');
     // The heading, the lines, the mark, the end and nothing after it.
     const qsizetype count = lines.size() - 4;
+    const auto notWhole = [&] {
+        note.readable = readableLines(lines, kind);
+        return note;
+    };
     if (count < 0 || count > kind.maxLines || lines.first() != kind.heading || !lines.last().isEmpty() ||
         lines.at(lines.size() - 2) != kEnd)
-        return note;
+        return notWhole();
     const QByteArray& mark = lines.at(lines.size() - 3);
     const qsizetype marked = text.size() - mark.size() - kEnd.size() - 2;
-    if (!mark.startsWith(kMark) || mark.mid(kMark.size()) != markOf(text.left(marked))) return note;
+    if (!mark.startsWith(kMark) || mark.mid(kMark.size()) != markOf(text.left(marked))) return notWhole();
     note.whole = true;
-    for (qsizetype i = 1; i <= count; ++i) {
-        QStringList fields;
-        for (const QByteArray& field : lines.at(i).split(' '))
-            fields << QString::fromUtf8(QByteArray::fromPercentEncoding(field));
-        note.lines.push_back(fields);
-    }
+    for (qsizetype i = 1; i <= count; ++i) note.lines.push_back(fieldsOf(lines.at(i)));
     return note;
 }
 
@@ -129,10 +147,13 @@ QString digestAt(const QString& path) {
     if (info.isSymLink()) return kLink + contentDigest(QFile::encodeName(info.symLinkTarget()));
     if (!info.isFile()) return {};
     const std::optional<PosixFile> file = PosixFile::openIfPresent(path);
-    if (!file) return QString::fromLatin1(kNothing);
+    return file ? digestOf(*file) : QString::fromLatin1(kNothing);
+}
+
+QString digestOf(const PosixFile& file) {
     QCryptographicHash digest(kDigest);
     for (qint64 at = 0;; at += kBlock) {
-        const QByteArray bytes = file->readAt(at, kBlock);
+        const QByteArray bytes = file.readAt(at, kBlock);
         if (bytes.isEmpty()) break;
         digest.addData(bytes);
     }
@@ -155,12 +176,18 @@ bool isOwnName(const QString& name, const QStringList& masks) {
     return isPlainName(name) && QDir::match(masks, name);
 }
 
+QString setAside(const QString& path) {
+    QString aside = path + QStringLiteral(".apartada");
+    for (int n = 2; !renameIfFree(path, aside); ++n) aside = path + QStringLiteral(".apartada-%1").arg(n);
+    syncFolderOf(path);
+    return aside;
+}
+
 QString setNoteAside(const QString& path, AsideReason reason) {
     QString aside = path + QStringLiteral(".apartada");
     QString owner;
     try {
-        for (int n = 2; !renameIfFree(path, aside); ++n) aside = path + QStringLiteral(".apartada-%1").arg(n);
-        syncFolderOf(path);
+        aside = setAside(path);
     } catch (const rt::Error& error) {
         // Another user's, in a folder where only a file's owner may move it: it stays, told by whose it is.
         owner = otherOwnerOf(path);

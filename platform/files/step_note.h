@@ -54,11 +54,13 @@ NoteAt readNoteAt(const QString& path, qint64 maxBytes, qsizetype maxLines);
 void writeStepNote(const QString& path, const StepNoteKind& kind, const std::vector<QStringList>& lines);
 
 // A note read back: whether it is whole (its heading, its mark and its end there), whether it was larger than
-// its step writes (and not read), and its lines' fields.
+// its step writes (and not read), and its lines' fields. Of a note read that is not whole, `readable` holds
+// the lines that follow its heading whole, as far as they go: what it tells, never what is acted on.
 struct StepNote {
     bool whole = false;
     bool tooLong = false;
     std::vector<QStringList> lines;
+    std::vector<QStringList> readable;
 };
 // The note at `path`; none when nothing has its name.
 std::optional<StepNote> readStepNote(const QString& path, const StepNoteKind& kind);
@@ -68,6 +70,8 @@ std::optional<StepNote> readStepNote(const QString& path, const StepNoteKind& ki
 inline constexpr const char* kNothing = "-";
 QString contentDigest(const QByteArray& bytes);
 QString digestAt(const QString& path);
+// The digest of the bytes of the open file, as digestAt gives it.
+QString digestOf(const PosixFile& file);
 // Whether `field` is what a note may record of a name: a digest or kNothing.
 bool isRecordedState(const QString& field);
 // Whether `path` holds what a note recorded of it.
@@ -76,6 +80,10 @@ bool holds(const QString& path, const QString& recorded);
 // Whether `name` is a plain file name that one of `masks` matches, without regard to case: a name of the
 // files a drive's step writes.
 bool isOwnName(const QString& name, const QStringList& masks);
+
+// Puts what has the name `path` out of the way, under that name followed by ".apartada" (and a number when
+// that is taken), and returns where it went. A failure raises its error.
+QString setAside(const QString& path);
 
 // Puts a note that is not to be acted on out of the way, under its name followed by ".apartada" (and a
 // number when that is taken), and returns the sentence that tells it, naming the note, why, and where it

@@ -22,6 +22,13 @@ QString completeStoppedRestore(const QString& dataFolder) {
         told.prepend(QStringLiteral("Una restauración de copias de seguridad que se detuvo a medias se ha "
                                     "terminado ahora: ya están en %1 los ficheros que restauraba:\n  %2")
                          .arg(folder, placed.finished.join(QStringLiteral("\n  "))));
+    else if (placed.begun)
+        told.prepend(
+            QStringLiteral("Una restauración de copias de seguridad que se detuvo a medias no se puede "
+                           "terminar ni deshacer: %1 tiene ficheros de la copia y de antes de ella, "
+                           "que se dicen a continuación. Repítala para que todos sean de la misma "
+                           "copia.")
+                .arg(folder));
     else if (placed.undone || extraction)
         told.prepend(QStringLiteral("Una restauración de copias de seguridad que se detuvo a medias se ha "
                                     "deshecho ahora: no había puesto ningún fichero en %1, que sigue como "

@@ -1,5 +1,6 @@
 #include "utilities/copiant/backup.h"
 
+#include "utilities/copiant/copias_ajenas.h"
 #include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/m_dir.h"
 #include "utilities/copiant/uso_unidad.h"
@@ -101,8 +102,13 @@ void Backup::onLoad() {
     } catch (const rt::Error& error) {
         aviso_ = QString::number(error.number()) + QStringLiteral("  ") + error.description();
     }
-    // What the drive holds is offered for a restore, whatever the data folder lacks.
+    // What the drive holds is offered for a restore, whatever the data folder lacks; what no user of the
+    // drive made is told, and not offered.
     grupos_ = GruposCopia(rutaDatos_, carpetaUnidad);
+    if (!carpetaUnidad.isEmpty())
+        if (const QString ajenas = AvisoCopiasAjenas(carpetaUnidad, CopiasAjenas(carpetaUnidad));
+            !ajenas.isEmpty())
+            apartadas_ << ajenas;
     colocaAnios();
     if (!aviso_.isEmpty()) return soloReparar();
     for (const GrupoCopia& g : grupos_)
@@ -373,7 +379,9 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
     // Held from the first read of the archives to the last: they are one run's.
     const LecturaUnidad lectura(carpeta);
     const CopiasEnUnidad enUnidad = BuscaCopias(carpeta, copias);
+    const QString ajenas = AvisoCopiasAjenas(carpeta, enUnidad.ajenas);
     if (enUnidad.presentes.empty()) {
+        if (!ajenas.isEmpty()) forms::MsgBox(ajenas, forms::vbExclamation);
         avisaAusentes(enUnidad.ausentes, carpeta);
         return false;
     }
@@ -390,6 +398,7 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
         return n;
     };
     QStringList avisos = lectura.apartadas();
+    if (!ajenas.isEmpty()) avisos << ajenas;
     for (const PlanRestauracion::Repetido& r : plan.repetidos)
         avisos << QStringLiteral("%1 está en las copias %2, del %3, y %4, del %5, que es más antigua: se "
                                  "restaurará el de %2, la más reciente.")

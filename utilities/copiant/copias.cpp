@@ -1,5 +1,6 @@
 #include "utilities/copiant/copias.h"
 
+#include "utilities/copiant/copias_ajenas.h"
 #include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/instantanea.h"
 #include "utilities/copiant/miembros_arj.h"
@@ -138,6 +139,9 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
     const UsoUnidad uso(carpetaUnidad);
     uso.exige();
     files::DriveNotes notas = NotasUnidad();
+    // A backup that had begun to place its archives and cannot be finished goes aside, with the archives it
+    // had still to place, told: this one's take their place.
+    notas.setAsideBegun = true;
     uso.limpia(&notas);
     const std::vector<QStringList> ficheros = ficherosDe(carpetaDatos, copias);
     // An earlier run's archive of a group that has no files now would bring back, on a restore, files that
@@ -186,6 +190,10 @@ CopiasEnUnidad BuscaCopias(const QString& carpetaUnidad, const std::vector<Copia
         const QString ruta = files::findPath(carpetaUnidad + c.archivo);
         if (!QFileInfo(ruta).isFile()) {
             encontradas.ausentes << c.archivo;
+            continue;
+        }
+        if (!CopiaDeLaUnidad(ruta)) {
+            encontradas.ajenas << ruta;
             continue;
         }
         c.archivo = ruta;

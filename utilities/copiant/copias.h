@@ -55,10 +55,12 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
                        const std::vector<Copia>& copias, Marcha& marcha);
 
 // The archives of the drive folder among `copias` (by their names, found without regard to case), each
-// with its path, and the names of those missing.
+// with its path, the names of those missing, and the paths of those there that are of no user of the folder
+// (CopiaDeLaUnidad), which are not restored.
 struct CopiasEnUnidad {
     std::vector<Copia> presentes;
     QStringList ausentes;
+    QStringList ajenas;
 };
 CopiasEnUnidad BuscaCopias(const QString& carpetaUnidad, const std::vector<Copia>& copias);
 

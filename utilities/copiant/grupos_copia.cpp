@@ -1,5 +1,7 @@
 #include "utilities/copiant/grupos_copia.h"
 
+#include "utilities/copiant/copias_ajenas.h"
+
 #include "platform/files/path_lookup.h"
 #include "platform/files/safe_names.h"
 
@@ -103,8 +105,11 @@ std::vector<GrupoCopia> GruposCopia(const QString& carpetaDatos, const QString& 
         }
     };
     anade(files::filesMatching(carpetaDatos, {QStringLiteral("TRIBEL??.MDB")}), 6);
-    if (!carpetaUnidad.isEmpty())
-        anade(files::filesMatching(carpetaUnidad, {QStringLiteral("TRB??BAK.ARJ")}), 3);
+    if (!carpetaUnidad.isEmpty()) {
+        QStringList copias = files::filesMatching(carpetaUnidad, {QStringLiteral("TRB??BAK.ARJ")});
+        copias.removeIf([&](const QString& copia) { return !CopiaDeLaUnidad(carpetaUnidad + copia); });
+        anade(copias, 3);
+    }
     std::vector<GrupoCopia> grupos;
     int casilla = int(GruposCopia().size());
     auto siguiente = anios.begin();
@@ -120,7 +125,7 @@ std::vector<GrupoCopia> GruposCopia(const QString& carpetaDatos, const QString& 
     if (carpetaUnidad.isEmpty()) return grupos;
     for (GrupoCopia& g : grupos) {
         const QFileInfo archivo(files::findPath(carpetaUnidad + g.copia.archivo));
-        if (archivo.isFile()) g.enUnidad = archivo.lastModified();
+        if (archivo.isFile() && CopiaDeLaUnidad(archivo.filePath())) g.enUnidad = archivo.lastModified();
     }
     return grupos;
 }
@@ -181,7 +186,7 @@ std::vector<CopiasDeEmpresa> CopiasDeEmpresas(const QString& carpetaUnidad) {
     std::map<std::pair<QString, int>, CopiasDeEmpresa> halladas;
     for (const QFileInfo& archivo : QDir(carpetaUnidad).entryInfoList(QDir::Files, QDir::Name)) {
         const QRegularExpressionMatch partes = nombre.match(archivo.fileName());
-        if (!partes.hasMatch()) continue;
+        if (!partes.hasMatch() || !CopiaDeLaUnidad(archivo.filePath())) continue;
         CopiasDeEmpresa& empresa = halladas[{partes.captured(1), anioCompleto(partes.captured(2).toInt())}];
         empresa.codigo = partes.captured(1);
         empresa.anio = partes.captured(2);

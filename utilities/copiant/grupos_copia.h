@@ -41,7 +41,8 @@ const std::vector<GrupoCopia>& GruposCopia();
 // a tax-forms group for each other year whose database ("TRIBEL" + yy + ".MDB") the data folder holds or
 // whose archive ("TRB" + yy + "BAK.ARJ") the drive folder holds (a folder emptied, a new machine), named by
 // its year as the table's are ("Trobany 2002"), placed among them by year and given the casillas from 9 on in
-// year order; each with the time of its archive on the drive (none without a drive folder).
+// year order; each with the time of its archive on the drive (none without a drive folder). Only the drive's
+// archives of its users count (CopiaDeLaUnidad).
 std::vector<GrupoCopia> GruposCopia(const QString& carpetaDatos, const QString& carpetaUnidad = {});
 
 // Whether a group is a tax-forms year's.
@@ -61,7 +62,7 @@ QString RotuloGrupo(const GrupoCopia& grupo);
 
 // The archives of the companies on a drive folder ("E", "D" or "N", a code of five digits, a year of two,
 // ".ARJ"), those of each company and year together, in code and year order, each archive in that order with
-// the time it was made.
+// the time it was made; of the folder's users alone (CopiaDeLaUnidad).
 struct CopiasDeEmpresa {
     QString codigo;
     QString anio;

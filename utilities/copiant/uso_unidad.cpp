@@ -47,10 +47,11 @@ void UsoUnidad::exige() const {
                                "la carpeta %1 de la unidad. Espere a que termine. No se ha hecho "
                                "ninguna copia.")
                     .arg(carpeta));
-    throw rt::Error(75,
-                    QStringLiteral("No se puede reservar la carpeta %1 de la unidad para la copia (%2). No "
-                                   "se ha hecho ninguna copia.")
-                        .arg(carpeta, QString::fromLatin1(kUsoUnidad)));
+    // Why, naming the file and whose it is when it is another user's.
+    throw rt::Error(
+        75, QStringLiteral("No se puede reservar la carpeta %1 de la unidad para la copia (%2). No "
+                           "se ha hecho ninguna copia.")
+                .arg(carpeta, uso_.failure().isEmpty() ? QString::fromLatin1(kUsoUnidad) : uso_.failure()));
 }
 
 void UsoUnidad::limpia(files::DriveNotes* notas) const {
@@ -61,6 +62,10 @@ void UsoUnidad::limpia(files::DriveNotes* notas) const {
 }
 
 QString CopiaAMedias(const QString& carpetaUnidad) {
+    // One that cannot be finished from anywhere.
+    if (const QString sinTerminar = files::unfinishedPlacement(carpetaUnidad, NotasUnidad());
+        !sinTerminar.isEmpty())
+        return sinTerminar;
     const QStringList dejado = files::halfDonePlacement(carpetaUnidad, NotasUnidad());
     if (dejado.isEmpty()) return {};
     QStringList rutas;

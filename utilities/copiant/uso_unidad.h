@@ -41,8 +41,9 @@ private:
 };
 
 // The sentence that tells a backup stopped in the drive folder with its archives half placed, which this
-// program cannot finish nor undo there, the folder letting it only read (files::halfDonePlacement): who left
-// it, what it left and what to do. Empty when there is none.
+// program cannot finish nor undo there: the folder letting it only read (files::halfDonePlacement), or its
+// note not one to act on (files::unfinishedPlacement, which names which archives are of which backup): who
+// left it, what it left and what to do. Empty when there is none.
 QString CopiaAMedias(const QString& carpetaUnidad);
 
 // A restore's hold on the drive folder while it reads the archives, as a backup holds it to place them: no

@@ -168,7 +168,7 @@ TEST_F(FolderPlacementTest, AStopAtAnyFileStepLeavesTheOldFilesOrTheNew) {
     for (const QString& name : QDir(data() + ".NUEVOS").entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(data() + ".NUEVOS/" + name, setUp + "/nuevos/" + name));
 
-    const std::vector<files::MadeFile> step = made();
+    std::vector<files::MadeFile> step = made();
     const int steps = testkit::runStoppedAt(program.programFolder(), 0, [&] {
                           files::placeWorkFolder(data(), step);
                       }).steps;
@@ -177,6 +177,8 @@ TEST_F(FolderPlacementTest, AStopAtAnyFileStepLeavesTheOldFilesOrTheNew) {
     int old = 0, made = 0;
     for (int stop = 1; stop <= steps; ++stop) {
         restart();
+        // The files the step made this time.
+        step = this->made();
         const testkit::StoppedRun run = testkit::runStoppedAt(program.programFolder(), stop,
                                                               [&] { files::placeWorkFolder(data(), step); });
         EXPECT_TRUE(run.killed) << stop;

@@ -37,6 +37,8 @@ TEST(CerrojoDiscoCompartido, AnotherUsersRunIsInUseAndAKilledOneRefusesNobody) {
     const QString unidad = carpeta.path("A");
     ASSERT_TRUE(QDir().mkpath(unidad));
     ASSERT_EQ(::chmod(QFile::encodeName(carpeta.programFolder()).constData(), 0755), 0);
+    // Shared through their group: in a folder whose group is none of theirs each user's files are its own.
+    ASSERT_EQ(::chown(QFile::encodeName(unidad).constData(), 0, kGrupo), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(unidad).constData(), 01777), 0);
     const QString ruta = unidad + "/OP2000";
 

@@ -406,7 +406,9 @@ TEST_F(BackupTest, WithoutDataFolderOrDriveFolderOnlyRepairAndExitAreOffered) {
 // A note on the drive that is no whole note of a backup's own archives (one written by hand, one that names
 // another file) is set aside as the window opens and told, naming it, and nothing it names changes: the
 // archives it would remove or replace, a file of the user's that no backup writes, a name that is no plain
-// name; the window offers every run as usual.
+// name; the window offers every run as usual. One found with an archive waiting in the work folder may be
+// of a backup cut short once it had begun to place its archives: it stays with that archive, told as such,
+// and no restore is made from the drive.
 TEST_F(BackupTest, ANoteOnTheDriveThatIsNoBackupsIsSetAsideAndTold) {
     const Ficheros suyos{
         {"EMPREBAK.ARJ", "copia general"}, {"NOMINBAK.ARJ", "copia de nóminas"}, {"MIS.DOC", "un documento"}};
@@ -414,6 +416,7 @@ TEST_F(BackupTest, ANoteOnTheDriveThatIsNoBackupsIsSetAsideAndTold) {
     const struct {
         const char* que;
         std::function<void()> prepara;
+        bool espera = false;
     } casos[] = {
         {"an archive removed",
          [&] { carpetas.carpeta.writeFile("disquete/.NUEVOS.COLOCA", "colocacion\nEMPREBAK.ARJ\nfin\n"); }},
@@ -422,7 +425,8 @@ TEST_F(BackupTest, ANoteOnTheDriveThatIsNoBackupsIsSetAsideAndTold) {
              carpetas.carpeta.writeFile("disquete/.NUEVOS/NOMINBAK.ARJ", "otra copia");
              carpetas.carpeta.writeFile("disquete/.NUEVOS.COLOCA",
                                         "colocacion\nNOMINBAK.ARJ NOMINBAK.ARJ\nfin\n");
-         }},
+         },
+         true},
         {"a file no backup writes, in a whole note",
          [&] {
              files::writeStepNote(nota, {"colocacion", 1},
@@ -439,16 +443,33 @@ TEST_F(BackupTest, ANoteOnTheDriveThatIsNoBackupsIsSetAsideAndTold) {
         QDir(carpetas.unidad()).removeRecursively();
         CarpetasCopia::escribe(carpetas.unidad(), suyos);
         c.prepara();
+        const Ficheros puestos = CarpetasCopia::contenido(carpetas.unidad());
         const qsizetype vistos = mensajes.prompts().size();
         abre();
-        EXPECT_EQ(
-            mensajes.prompts().mid(vistos),
-            QStringList{"La nota " + nota +
-                        " no la ha dejado un paso de este programa sobre sus propios ficheros: no se ha "
-                        "hecho nada de lo que indica y se ha apartado como .NUEVOS.COLOCA.apartada."});
-        Ficheros quedan = suyos;
-        quedan[".NUEVOS.COLOCA.apartada"] = carpetas.carpeta.readFile("disquete/.NUEVOS.COLOCA.apartada");
-        EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), quedan);
+        const QStringList dichos = mensajes.prompts().mid(vistos);
+        if (c.espera) {
+            ASSERT_EQ(dichos.size(), 1);
+            EXPECT_TRUE(dichos[0].startsWith("Una copia de seguridad que el usuario ") &&
+                        dichos[0].contains("no se puede terminar ni deshacer: su nota " + nota) &&
+                        dichos[0].contains("no se sabe cuáles son de la que se detuvo") &&
+                        dichos[0].contains(carpetas.unidad() + ".NUEVOS: NOMINBAK.ARJ."))
+                << dichos[0].toStdString();
+            EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), puestos);
+            EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad() + ".NUEVOS"),
+                      (Ficheros{{"NOMINBAK.ARJ", "otra copia"}}));
+            marca(8);
+            testkit::press(*ventana, "Restore");
+            EXPECT_EQ(mensajes.prompts().last(), "70  " + dichos[0]);
+            EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), puestos);
+        } else {
+            EXPECT_EQ(dichos, QStringList{"La nota " + nota +
+                                          " no la ha dejado un paso de este programa sobre sus propios "
+                                          "ficheros: no se ha hecho nada de lo que indica y se ha apartado "
+                                          "como .NUEVOS.COLOCA.apartada."});
+            Ficheros quedan = suyos;
+            quedan[".NUEVOS.COLOCA.apartada"] = carpetas.carpeta.readFile("disquete/.NUEVOS.COLOCA.apartada");
+            EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), quedan);
+        }
         EXPECT_TRUE(habilitado("Back") && habilitado("Restore"));
         ventana.reset();
     }

@@ -4,21 +4,16 @@
 // nothing.
 #include "utilities/copiant/backup.h"
 #include "utilities/copiant/tests/carpetas_copia.h"
+#include "utilities/copiant/tests/dos_cuentas.h"
 
 #include "platform/dao/dao.h"
 #include "platform/dao/tests/fixture.h"
 #include "platform/files/file_steps.h"
 #include "platform/files/run_folder.h"
-#include "platform/forms/buttons.h"
-#include "platform/forms/scripted_messages.h"
 #include "platform/runtime/error.h"
 #include "platform/system/program_commands.h"
-#include "store/records/fichero_registro.h"
-#include "store/records/reg_datos_generales.h"
 #include "store/schema/database_opening.h"
-#include "testkit/acting_user.h"
 #include "testkit/file_step_vfs.h"
-#include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,56 +31,11 @@
 
 namespace {
 
-constexpr gid_t kOficina = 40030;
-constexpr uid_t kUna = 40031, kOtra = 40032;
-
-class CarpetasCompartidas : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!testkit::ActingUser::possible()) GTEST_SKIP() << "only the superuser may act as two users";
-        ASSERT_EQ(::chmod(QFile::encodeName(carpetas.programa()).constData(), 0755), 0);
-        for (const QString& carpeta : {carpetas.datos(), carpetas.unidad()}) {
-            ASSERT_EQ(::chown(QFile::encodeName(carpeta).constData(), 0, kOficina), 0);
-            ASSERT_EQ(::chmod(QFile::encodeName(carpeta).constData(), 02770), 0);
-        }
-        carpetas.carpeta.writeFile("Tovel", "el programa de nóminas");
-        mascara = ::umask(077);
-    }
-    void TearDown() override {
-        usuario.reset();
-        if (mascara) ::umask(*mascara);
-    }
-
-    // From here on the program is the user's, and so is the archiver it starts.
-    void como(uid_t uid) {
-        usuario.reset();
-        sys::setProgramCommand(
-            sys::Programa::Archivador,
-            QStringLiteral("setpriv --reuid=%1 --regid=%2 --clear-groups arj").arg(uid).arg(kOficina));
-        ::chmod(QFile::encodeName(carpetas.programa() + sys::kProgramsFile).constData(), 0644);
-        usuario.emplace(uid, kOficina);
-    }
-    // The window opened, its boxes all ticked, `boton` pressed; what the user was told.
-    QStringList ventana(const char* boton) {
-        forms::ScriptedMessages mensajes;
-        copiant::Backup backup;
-        backup.Show();
-        for (int i : backup.indexes("Check1"))
-            if (backup.control("Check1", i).Enabled()) backup.get<forms::CheckBox>("Check1", i).SetValue(1);
-        testkit::press(backup, boton);
-        return mensajes.prompts();
-    }
-
-    CarpetasCopia carpetas{{"Vistor"}};
-    std::optional<testkit::ActingUser> usuario;
-    std::optional<mode_t> mascara;
-};
+class CarpetasCompartidas : public DosCuentas {};
 
 TEST_F(CarpetasCompartidas, WhatOneUserBacksUpAndRestoresTheOtherWritesBacksUpAndRestores) {
     como(kUna);
-    files::Record ajustes(records::datos_generales::Fichero.longitud);
-    records::datos_generales::UnidadDisquete.graba(ajustes, "A");
-    records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, ajustes);
+    unidadA();
     const QString base = carpetas.datos() + "NOM00007.MDB";
     for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"})
         CarpetasCopia::base(carpetas.datos() + nombre, 'u');
@@ -250,9 +200,7 @@ TEST_F(CarpetasCompartidas, InAStickyDriveAnotherUsersKilledBackupIsToldByName) 
         QDir(carpetas.unidad()).removeRecursively();
         QDir().mkpath(unidad);
         ::chmod(QFile::encodeName(unidad).constData(), 01777);
-        files::Record ajustes(records::datos_generales::Fichero.longitud);
-        records::datos_generales::UnidadDisquete.graba(ajustes, "A");
-        records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, ajustes);
+        unidadA();
         for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"})
             CarpetasCopia::base(carpetas.datos() + nombre, 'u');
         ventana("Back");
@@ -307,9 +255,7 @@ TEST_F(CarpetasCompartidas, InAStickyDriveAnotherUsersKilledBackupIsToldByName) 
 TEST_F(CarpetasCompartidas, InAStickyDriveAnotherUsersNoteThatCannotBeSetAsideIsToldByName) {
     ASSERT_EQ(::chmod(QFile::encodeName(carpetas.unidad()).constData(), 01777), 0);
     como(kUna);
-    files::Record ajustes(records::datos_generales::Fichero.longitud);
-    records::datos_generales::UnidadDisquete.graba(ajustes, "A");
-    records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, ajustes);
+    unidadA();
     CarpetasCopia::base(carpetas.datos() + "EMPRESAS.MDB", 'u');
     // Shared as the program shares what it writes there.
     CarpetasCopia::escribe(carpetas.unidad(), {{".NUEVOS.COLOCA", "colocacion\n"}});
@@ -360,9 +306,7 @@ TEST_F(CarpetasCompartidas, WhatIsMadeOrPlacedKeepsToTheFoldersGroupAndNoOtherAc
         return QDir(unidad).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     };
     como(kUna);
-    files::Record ajustes(records::datos_generales::Fichero.longitud);
-    records::datos_generales::UnidadDisquete.graba(ajustes, "A");
-    records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, ajustes);
+    unidadA();
     std::mt19937 azar(20260104);
     const mode_t modos[] = {01777, 03775, 02770, 02775, 0770};
     for (const mode_t modo : modos) {

@@ -8,6 +8,7 @@
 #include "platform/files/drive_settings.h"
 #include "platform/files/folder_lock.h"
 #include "platform/system/folder_use.h"
+#include "platform/system/program_commands.h"
 #include "platform/system/program_folder.h"
 
 #include <QDir>
@@ -88,6 +89,19 @@ int CarpetasCopia::arj(const QStringList& argumentos, const QString& en, QByteAr
     }
     if (salida) *salida = proceso.readAll();
     return proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
+}
+
+ArchivadorComo::ArchivadorComo(uid_t usuario, gid_t grupo) {
+    sys::setProgramCommand(
+        sys::Programa::Archivador,
+        QStringLiteral("setpriv --reuid=%1 --regid=%2 --clear-groups arj").arg(usuario).arg(grupo));
+    // Read by the account's program as well.
+    QFile::setPermissions(QDir(sys::programFolder()).filePath(QLatin1String(sys::kProgramsFile)),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+ArchivadorComo::~ArchivadorComo() {
+    sys::setProgramCommand(sys::Programa::Archivador, QStringLiteral("arj"));
 }
 
 NominasEnUso::NominasEnUso(const QString& carpetaDatos) {

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <sys/types.h>
 
 // A program folder for the backup program's tests: its data folder and a folder for drive A beside it, kept
 // in the drive settings, the archiver the installed arj, and a class registry of the libraries given.
@@ -34,6 +35,17 @@ public:
     static int arj(const QStringList& argumentos, const QString& en, QByteArray* salida = nullptr);
 
     testkit::TempRegistry carpeta;
+};
+
+// While it lives, the archiver that the program starts runs as the account `usuario` of the group `grupo`
+// alone, as the archiver of that account's program would: a test that works as another account
+// (testkit::ActingUser) does so on its own threads, and a program they start runs as the tests' account.
+class ArchivadorComo {
+public:
+    ArchivadorComo(uid_t usuario, gid_t grupo);
+    ~ArchivadorComo();
+    ArchivadorComo(const ArchivadorComo&) = delete;
+    ArchivadorComo& operator=(const ArchivadorComo&) = delete;
 };
 
 // A payroll program that uses the data folder, run from whatever program folder or machine: another process

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
+#include <pwd.h>
 #include <random>
 #include <sys/stat.h>
 
@@ -385,6 +386,11 @@ TEST_F(NotaUnidad, ARestoreFromADriveItCanOnlyReadRestoresOneBackupOrNothing) {
         QDir(datos).removeRecursively();
         QDir().mkpath(datos);
         {
+            // The program and its archiver as the user the drive lets only read.
+            const passwd* nadie = ::getpwnam("nobody");
+            ASSERT_TRUE(nadie);
+            std::optional<ArchivadorComo> archivador;
+            if (testkit::ActingUser::possible()) archivador.emplace(nadie->pw_uid, nadie->pw_gid);
             const testkit::ReadOnlyFolder soloLectura(carpetas.carpeta, "disquete");
             const qsizetype vistos = mensajes.prompts().size();
             abre();
