@@ -3,15 +3,19 @@
 #include "utilities/registrar/registrar_librerias.h"
 
 #include "platform/com/registry_file.h"
+#include "platform/files/lock_table.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
+#include "testkit/hung_holder.h"
 #include "testkit/installed_program.h"
 #include "testkit/temp_program_folder.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +35,21 @@ protected:
         programa.writeFile("leeme.txt", "x");
     }
     QString carpeta() const { return programa.programFolder(); }
+
+    // The log of a registration from the program's windows: Registrar's Registrar, the log window's lines.
+    QStringList registraDesdeLaVentana() {
+        registrar::frmRegistrar inicio;
+        inicio.Show();
+        QStringList lineas;
+        forms::InterceptModal registro([&](forms::Ventana& ventana) {
+            auto& acciones = ventana.get<forms::ListBox>("lstAcciones");
+            for (int i = 0; i < acciones.ListCount(); ++i) lineas << acciones.List(i);
+            testkit::press(ventana, "Command1");
+        });
+        testkit::press(inicio, "cmdRegistrar");
+        EXPECT_EQ(registro.count(), 1);
+        return lineas;
+    }
 
     testkit::TempProgramFolder programa;
 };
@@ -83,6 +102,24 @@ TEST_F(RegistrarTest, ALibraryThatCouldNotBeRegisteredEndsInItsError) {
     EXPECT_TRUE(registro[0].startsWith("Registrando libcom_test_classes.so... ERROR (75 "))
         << registro[0].toStdString();
     EXPECT_TRUE(registro[0].endsWith(")"));
+}
+
+// A program hung holding the registry's lock: the first library waits for it no longer than a save takes, its
+// line names the lock file, that program and its user, and the run ends there, the registry as it was (the
+// mend: each of the folder's libraries waited as long and ended in a bare "70 Permiso denegado").
+TEST_F(RegistrarTest, ARegistryLockAHungProgramHoldsEndsTheRunAtItsFirstLineNamingIt) {
+    for (const char* otra : {"libcom_test_classes_2.so", "libcom_test_classes_3.so"})
+        ASSERT_TRUE(QFile::copy(TEST_CLASSES_LIBRARY, carpeta() + otra));
+    const QString cerrojo = carpeta() + com::kRegistryFileName + ".lock";
+    const testkit::HungHolder colgado(cerrojo);
+    const QStringList lineas = registraDesdeLaVentana();
+    ASSERT_EQ(lineas.size(), 1) << lineas.join('\n').toStdString();
+    EXPECT_TRUE(lineas[0].startsWith(
+        "Registrando libcom_test_classes.so... ERROR (70 Permiso denegado: el fichero " + cerrojo +
+        " lo tiene tomado el programa flock (proceso " + QString::number(colgado.pid()) + ") del usuario " +
+        files::accountName(::getuid()) + " desde hace más de 10 segundos"))
+        << lineas[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(carpeta() + com::kRegistryFileName));
 }
 
 TEST_F(RegistrarTest, AFolderThatCannotBeReadGetsALineOfItsOwn) {
