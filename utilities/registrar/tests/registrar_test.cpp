@@ -8,13 +8,13 @@
 #include "platform/forms/modal.h"
 #include "testkit/hung_holder.h"
 #include "testkit/installed_program.h"
+#include "testkit/names_seen.h"
 #include "testkit/temp_program_folder.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -53,29 +53,6 @@ protected:
         testkit::press(inicio, "cmdRegistrar");
         EXPECT_EQ(registro.count(), 1);
         return lineas;
-    }
-
-    // What names lead to and what they hold, without following a link to read a folder: a link by its target,
-    // a file by its size and, when small, its bytes, a folder by its names, each under it.
-    using CarpetasVistas = QMap<QString, QString>;
-    static CarpetasVistas vistas(const QStringList& nombres) {
-        CarpetasVistas vistos;
-        for (const QString& nombre : nombres) {
-            const QFileInfo info(nombre);
-            if (info.isSymLink())
-                vistos[nombre] = "-> " + info.symLinkTarget();
-            else if (info.isDir())
-                for (const QFileInfo& dentro :
-                     QDir(nombre).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-                    vistos.insert(vistas({dentro.filePath()}));
-            else if (info.exists()) {
-                QFile fichero(nombre);
-                vistos[nombre] = QString::number(info.size());
-                if (info.size() < (1 << 20) && fichero.open(QIODevice::ReadOnly))
-                    vistos[nombre] += ' ' + QString::fromLatin1(fichero.readAll().toHex());
-            }
-        }
-        return vistos;
     }
 
     testkit::TempProgramFolder programa;
@@ -201,7 +178,7 @@ TEST_F(RegistrarTest, ARegistryThatIsALinkOrLargerThanAnyIsNeitherWrittenThrough
         QDir(fuera).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(fuera));
         c.pon();
-        const CarpetasVistas antes = vistas({registro, fuera});
+        const testkit::NamesSeen antes = testkit::namesSeen({registro, fuera});
         const QStringList lineas = registraDesdeLaVentana();
         ASSERT_EQ(lineas.size(), 2) << lineas.join('\n').toStdString();
         EXPECT_EQ(lineas[1], "Registrando libcom_test_plain.so... OMITIDA (no es una librería de clases)");
@@ -216,7 +193,7 @@ TEST_F(RegistrarTest, ARegistryThatIsALinkOrLargerThanAnyIsNeitherWrittenThrough
                   "Registrando libcom_test_classes.so... ERROR (75 Error de acceso a ruta o archivo: " +
                       c.dicho)
             << lineas[0].toStdString();
-        EXPECT_EQ(vistas({registro, fuera}), antes) << "written through or replaced";
+        EXPECT_EQ(testkit::namesSeen({registro, fuera}), antes) << "written through or replaced";
     }
 }
 
