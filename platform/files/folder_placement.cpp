@@ -221,10 +221,26 @@ void placeWorkFolder(const QString& folder, const std::vector<MadeFile>& made, c
 
 namespace {
 
+// A link in the work folder's place, which no step made, put out of the way (a link as a link), so that
+// nothing where it leads is taken for the files a note places: the sentence that tells it.
+QString setLinkedWorkFolderAside(const QString& folder) {
+    const QString work = QDir::toNativeSeparators(workOf(folder).chopped(1));
+    const QString aside =
+        putAsideOrRefuse(workOf(folder).chopped(1),
+                         QStringLiteral("la carpeta de trabajo %1, un enlace simbólico,").arg(work));
+    return QStringLiteral(
+               "La carpeta de trabajo %1 es un enlace simbólico, que no ha hecho ningún paso de este "
+               "programa: no se ha seguido, y se ha apartado como %2.")
+        .arg(work, QFileInfo(aside).fileName());
+}
+
 StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     StoppedPlacement done;
     if (nameTaken(into + kNote)) {
         QString aside;
+        // The note is then judged by what the folder holds without it.
+        if (QFileInfo(workOf(into).chopped(1)).isSymLink())
+            (drive ? drive->setAside : done.setAside) << setLinkedWorkFolderAside(into);
         const ReadNote note = readNote(into, drive);
         if (!note.own) {
             aside = setNoteAside(into + kNote, note.reason);

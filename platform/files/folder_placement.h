@@ -84,7 +84,8 @@ QStringList halfDonePlacement(const QString& folder, const DriveNotes& drive);
 // Each set aside is told, among the drive's notes set aside or in StoppedPlacement::setAside, and the work
 // folder goes as a work folder without a note goes. A move that fails raises its error, and the note stays.
 // On a drive, another user's run that this user is refused completing or clearing is left as it is and told
-// (DriveNotes::othersRun).
+// (DriveNotes::othersRun). A link in the work folder's place is never followed: it is set aside and told
+// alike, and the note judged without it.
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive = nullptr);
 
 } // namespace files
