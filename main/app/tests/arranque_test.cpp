@@ -243,11 +243,12 @@ TEST_F(ArranqueTest, AStartUnderAHungHolderOfTheDataFoldersLockWaitsOnceAndSaysW
         EXPECT_LT(esperado, 2 * limite.count()) << "waited more than once";
         EXPECT_EQ(ventana.sucesos.filter("error"), QStringList{"error 70"})
             << ventana.sucesos.join(" | ").toStdString();
-        ASSERT_EQ(ventana.errores.size(), 1);
-        EXPECT_TRUE(ventana.errores[0].contains(
-            datos + files::FolderLock::FileName + " lo tiene tomado el programa flock (proceso " +
-            QString::number(colgado.pid()) + ") del usuario " + files::accountName(::getuid())))
-            << ventana.errores[0].toStdString();
+        EXPECT_EQ(ventana.errores.size(), 1);
+        EXPECT_TRUE(!ventana.errores.isEmpty() &&
+                    ventana.errores[0].contains(
+                        datos + files::FolderLock::FileName + " lo tiene tomado el programa flock (proceso " +
+                        QString::number(colgado.pid()) + ") del usuario " + files::accountName(::getuid())))
+            << ventana.errores.join(" | ").toStdString();
         EXPECT_EQ(contenido(), antes);
     }
 }
