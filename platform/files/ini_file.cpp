@@ -55,7 +55,8 @@ std::optional<QByteArray> onSettingsOf(const QByteArray& text, const std::functi
     return after.readAt(0, after.size());
 }
 
-// The text of the open settings file when it is no larger than this program's.
+// The text of the open settings file when it is no larger than this program's (kLongestSettingsFile); none,
+// unread, otherwise.
 std::optional<QByteArray> settingsText(const PosixFile& file) {
     return readNoteText(file, kLongestSettingsFile, kLongestSettingsFile);
 }
