@@ -163,7 +163,8 @@ bool tomaUsoDatos(SesionPrograma& sesion, Pantalla& pantalla) {
 // What a program stopped part-way left in the data folder is completed or removed before anything opens it,
 // and a restore of the backup program finished or undone is told. What cannot be is shown among the load's
 // notices and the load goes on: the openings then make nothing in place of a file that a half-done change of
-// a company moved.
+// a company moved. A lock of the folder that another program holds past its limit ends the load (see
+// store::Sesion::muestraError).
 void ordenaCarpetaDatos(SesionPrograma& sesion, Pantalla& pantalla) {
     try {
         const QString restauracion = schema::SaneaCarpetaDatos(sesion.RutaDatos);
@@ -248,7 +249,7 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
         return false;
     if (!tomaUsoDatos(sesion, ventana)) return false;
     AvisosSinRepetir unaVezEnLaCarga(sesion);
-    ordenaCarpetaDatos(sesion, ventana);
+    if (!sigue([&] { ordenaCarpetaDatos(sesion, ventana); })) return false;
     if (!sigue([&] {
             schema::InstalaPlantillas(sesion.RutaPrograma + schema::kTemplateFolder, sesion.RutaDatos);
         }))

@@ -33,7 +33,8 @@ inline const QString kCaptionPrograma = QStringLiteral("Pellindo Orvik  Ver 4.1.
 // for no company), the working year, the window shown, the databases and the currency of the active company,
 // the general-data record and the caption. Database errors 3044 and 3170 abandon the operation that raised
 // them and the load goes on; any other error is shown in the standard error box and ends the load where it
-// stands. True when every step ran.
+// stands, as does the first lock of the data folder that another program holds past its limit, met by any
+// step, shown once. True when every step ran.
 bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana);
 
 // The four opening routines in order; the company's two only when a company is active, so that a blank

@@ -1,6 +1,7 @@
 #include "registration.h"
 
 #include "entry_points.h"
+#include "error_info.h"
 #include "shared_library.h"
 
 #include "platform/runtime/error.h"
@@ -19,20 +20,26 @@ namespace {
                              .arg(QString::fromLatin1(symbol), file));
 }
 
-// Calls one entry point of the library with the library loaded only for the call.
+// Calls one entry point of the library with the library loaded only for the call. A failure raises the error
+// the entry point kept (takeErrorInfo), as it raised it; its number alone when it kept none.
 template <class Function, class Call>
 void callEntryPoint(const QString& libraryFile, const char* symbol, Call call) {
     QFileInfo info(libraryFile);
     if (!info.isFile()) rt::raise(53);
     int failure = 0;
+    std::exception_ptr why;
     {
         SharedLibrary library(info.absoluteFilePath());
         if (!library.isLoaded()) raiseNotLoaded(libraryFile, library.loadError());
         auto entry = library.resolve<Function>(symbol);
         if (!entry) raiseNotAClassLibrary(libraryFile, symbol);
+        takeErrorInfo();
         failure = call(entry, info.absoluteFilePath());
+        why = takeErrorInfo();
     }
-    if (failure != 0) rt::raise(failure);
+    if (failure == 0) return;
+    if (why) std::rethrow_exception(why);
+    rt::raise(failure);
 }
 
 } // namespace

@@ -1,16 +1,22 @@
 #include "registry_file.h"
 
+#include "platform/files/file_error.h"
 #include "platform/files/posix_file.h"
 #include "platform/files/shared_access.h"
+#include "platform/files/step_note.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
+#include <optional>
 
 namespace com {
 namespace {
+
+// The most a registry holds: a line for each class of a program folder's libraries, some thousands of bytes
+// for the suite's. A larger file is none this program wrote, and is not read.
+constexpr qint64 kLongestRegistry = 4 << 20;
 
 std::vector<QString> canonicalIds(const std::vector<ClassEntry>& classes) {
     std::vector<QString> ids;
@@ -81,9 +87,14 @@ RegistryFile::Contents RegistryFile::read() const {
     // file error.
     if (!QFileInfo::exists(path_) && !QFileInfo(path_).isSymLink()) return contents;
     files::PosixFile file(path_, files::PosixFile::Mode::Read);
-    QByteArray bytes = file.readAt(0, file.size());
+    std::optional<QByteArray> bytes = files::readNoteText(file, kLongestRegistry, kLongestRegistry);
     file.close();
-    QTextStream in(&bytes, QIODevice::ReadOnly | QIODevice::Text);
+    if (!bytes)
+        throw rt::Error(75, rt::errorText(75) +
+                                QStringLiteral(": %1 es mayor que ningún registro de clases que escriba este "
+                                               "programa, y no se ha leído")
+                                    .arg(QDir::toNativeSeparators(path_)));
+    QTextStream in(&*bytes, QIODevice::ReadOnly | QIODevice::Text);
     QString section;
     while (!in.atEnd()) {
         QString line = in.readLine().trimmed();
@@ -108,16 +119,17 @@ RegistryFile::Contents RegistryFile::read() const {
 }
 
 void RegistryFile::write(const Contents& contents) const {
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) rt::raise(75);
-    QTextStream out(&file);
-    out << "[Classes]\n";
+    QString text = QStringLiteral("[Classes]\n");
     for (auto it = contents.libraries.cbegin(); it != contents.libraries.cend(); ++it)
-        out << it.key() << '=' << it.value() << '\n';
-    out << "\n[ProgIDs]\n";
-    for (const auto& [spelling, id] : contents.progIds) out << spelling << '=' << id << '\n';
-    out.flush();
-    if (!file.commit()) rt::raise(75);
+        text += it.key() + u'=' + it.value() + u'\n';
+    text += QStringLiteral("\n[ProgIDs]\n");
+    for (const auto& [spelling, id] : contents.progIds) text += spelling + u'=' + id + u'\n';
+    // Made beside it and given its name in one step, which replaces the name itself: what a link there leads
+    // to is never written.
+    files::PosixFile file = files::PosixFile::createBeside(path_);
+    file.append(text.toUtf8());
+    file.replace(path_);
+    file.close();
     // Every user of the program folder creates its classes from it.
     files::widenWrittenFile(path_);
 }
@@ -129,6 +141,9 @@ template <class Change> void RegistryFile::update(Change change) const {
     // is no file, or another user's that may not be opened, is refused at once naming it.
     files::PosixFile lock(path_ + ".lock", files::PosixFile::Mode::Shared);
     lock.lock(files::LockWait::Save);
+    // A link at the registry's name, wherever it leads, is refused as one at its lock's is: it is the user's,
+    // to keep or to remove, and nothing is written where it leads.
+    if (QFileInfo(path_).isSymLink()) files::raiseSymbolicLink(path_);
     Contents contents = read();
     change(contents);
     write(contents);

@@ -24,8 +24,8 @@ struct ClassEntry {
 //   [Classes]   {CLSID}=library file (relative to the folder when it lies inside it)
 //   [ProgIDs]   Name.Class={CLSID}
 // Writers hold the lock of a file beside it for their read-modify-write (files::PosixFile::lock, no longer
-// than a save takes) and replace the file atomically, so concurrent registrations (parallel post-build steps,
-// the registration program) each land whole and readers never see half a file.
+// than a save takes) and replace the file by a new one in one step, so concurrent registrations (parallel
+// post-build steps, the registration program) each land whole and readers never see half a file.
 class RegistryFile {
 public:
     explicit RegistryFile(const QString& programFolder);
@@ -37,8 +37,10 @@ public:
     // The class identifier registered for a programmatic identifier (matched without regard to case).
     QString classIdFor(const QString& progId) const;
 
-    // Errors: 5 for a malformed class identifier, 75 when the registry or its lock is no file or cannot be
-    // written, 70 when its lock is another user's that may not be opened, or held past a save's time.
+    // Readers and writers alike read no more of the registry than this program writes: a larger file raises
+    // 75 naming it, unread. Errors: 5 for a malformed class identifier, 75 when the registry or its lock is
+    // no file, a link (never written through), or cannot be written, 70 when its lock is another user's that
+    // may not be opened, or held past a save's time (files::LockHeld, naming who holds it).
     void registerClasses(const QString& libraryFile, const std::vector<ClassEntry>& classes) const;
     void unregisterClasses(const std::vector<ClassEntry>& classes) const;
 

@@ -1,5 +1,6 @@
 #include "server.h"
 
+#include "error_info.h"
 #include "registry_file.h"
 
 #include <new>
@@ -14,12 +15,14 @@ std::vector<ClassEntry> entriesOf(std::span<const ClassFactory> classes) {
     return entries;
 }
 
-// Entry points cross a C boundary: every failure comes back as the runtime error number, 0 for success.
+// Entry points cross a C boundary: every failure comes back as the runtime error number, 0 for success, the
+// error itself kept for the caller (setErrorInfo).
 template <class Step> int errorNumberOf(Step step) noexcept {
     try {
         step();
         return 0;
     } catch (const rt::Error& error) {
+        setErrorInfo(std::current_exception());
         return error.number();
     } catch (const std::bad_alloc&) {
         return 7;

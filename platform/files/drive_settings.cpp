@@ -3,18 +3,19 @@
 #include "folders.h"
 #include "ini_file.h"
 #include "posix_file.h"
+#include "shared_access.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
 #include <QMutex>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace files {
 
 namespace {
 
+constexpr int kPermissionDenied = 70;
 const QString section = QStringLiteral("Unidades");
 
 QString settingsFile() {
@@ -45,10 +46,12 @@ QString defaultDriveFolder(QChar drive) {
 DriveMap configuredDrives() {
     DriveMap drives;
     for (const QChar letra : {u'A', u'B'}) drives.setFolder(letra, defaultDriveFolder(letra));
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(section);
-    for (const QString& key : settings.childKeys())
-        if (key.size() == 1 && key[0].isLetter()) drives.setFolder(key[0], settings.value(key).toString());
+    const QVariantMap settings = iniValues(settingsFile());
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
+        const QString key = it.key().section(u'/', 1);
+        if (it.key().section(u'/', 0, 0) == section && key.size() == 1 && key[0].isLetter())
+            drives.setFolder(key[0], it.value().toString());
+    }
     SessionChoices& kept = sessionChoices();
     QMutexLocker lock(&kept.mutex);
     const DriveMap chosen = kept.byFile.value(settingsFile());
@@ -61,23 +64,29 @@ std::optional<QString> setConfiguredDrive(QChar drive, const QString& folder) {
     const QString file = settingsFile();
     const QString chosen = QDir::cleanPath(folder);
     bool kept = true;
-    // A lock held past any save is told as it stands: whose it is says what to do.
+    // A lock held past any save, a link or what is no file at the file's name, and another user's file there
+    // are told as they stand: whose it is, or what it is, says what to do. A folder that refuses this user
+    // its files is what the notice says.
     QString why;
+    QString setAside;
     try {
-        setIniValue(file, section + u'/' + drive.toUpper(), chosen);
+        setAside = setIniValue(file, section + u'/' + drive.toUpper(), chosen);
     } catch (const LockHeld& held) {
         kept = false;
-        why = u' ' + held.description();
-    } catch (const rt::Error&) {
+        why = held.description();
+    } catch (const rt::Error& error) {
         kept = false;
+        if (error.number() != kPermissionDenied || !otherOwnerOf(file).isEmpty()) why = error.description();
     }
+    if (!why.isEmpty()) why = u' ' + why + (why.endsWith(u'.') ? "" : ".");
     SessionChoices& choices = sessionChoices();
     QMutexLocker lock(&choices.mutex);
     choices.byFile[file].setFolder(drive, kept ? QString() : chosen);
-    if (kept) return std::nullopt;
-    return QStringLiteral("No se puede escribir el archivo de ajustes %1, donde el programa guarda la carpeta "
-                          "de cada unidad.%4 La carpeta %2 elegida para la unidad %3: se usará solo hasta que "
-                          "se cierre el programa.")
+    if (kept) return setAside.isEmpty() ? std::nullopt : std::optional(setAside);
+    return QStringLiteral(
+               "No se puede escribir el archivo de ajustes %1, donde el programa guarda la carpeta "
+               "de cada unidad.%4 La carpeta %2 elegida para la unidad %3: se usará solo hasta que "
+               "se cierre el programa.")
         .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(chosen), QString(drive.toUpper()), why);
 }
 

@@ -16,10 +16,13 @@ inline constexpr const char* kDrivesFile = "Unidades.ini";
 // The folder a fresh install gives the diskette letters A and B: "Disquete A" and "Disquete B" in a
 // folder "Tovel" of the user's documents; empty for any other letter.
 QString defaultDriveFolder(QChar drive);
-// The drive folders of the settings file, A and B in their default folders unless it gives them others.
+// The drive folders of the settings file (read as iniValues reads it), A and B in their default folders
+// unless it gives them others.
 DriveMap configuredDrives();
 // Keeps a letter's folder in the settings file. When the file cannot be written (a program folder installed
-// read-only) the folder still holds until the program ends, and the answer is the notice that says so.
+// read-only, a link at its name) the folder still holds until the program ends, and the answer is the notice
+// that says so, and why; when a file there that was no settings file of this program was set aside to keep
+// it, the sentence that tells it.
 std::optional<QString> setConfiguredDrive(QChar drive, const QString& folder);
 // A letter's default folder is made on its first use; a folder chosen is left as it is (a mount that is not
 // there must not be made into an empty folder).

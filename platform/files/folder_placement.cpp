@@ -289,17 +289,38 @@ QString begunOnDrive(const QString& into, const Unacted& left, const DriveNotes&
 // before. The work folder goes first: a stop between the two leaves the note, which tells it again, never a
 // work folder without a note, which would go as one whose step had not begun.
 QString setBegunAside(const QString& into, const Unacted& left, const DriveNotes* drive) {
-    const QString work = nameTaken(workOf(into)) ? setAside(workOf(into).chopped(1)) + u'/' : workOf(into);
+    const QString work = nameTaken(workOf(into))
+                             ? putAsideOrRefuse(workOf(into).chopped(1),
+                                                QStringLiteral("la carpeta de trabajo %1")
+                                                    .arg(QDir::toNativeSeparators(workOf(into).chopped(1)))) +
+                                   u'/'
+                             : workOf(into);
     const QString aside = setNoteAside(into + kNote, left.reason);
     return aside + u' ' +
            (drive ? toldOfDrive(left.step, into, filesMatching(into, drive->ownNames), work)
                   : toldOfFolder(left.step, into, work));
 }
 
+// A link in the work folder's place, which no step made, put out of the way (a link as a link), so that
+// nothing where it leads is taken for the files a note places: the sentence that tells it.
+QString setLinkedWorkFolderAside(const QString& folder) {
+    const QString work = QDir::toNativeSeparators(workOf(folder).chopped(1));
+    const QString aside =
+        putAsideOrRefuse(workOf(folder).chopped(1),
+                         QStringLiteral("la carpeta de trabajo %1, un enlace simbólico,").arg(work));
+    return QStringLiteral(
+               "La carpeta de trabajo %1 es un enlace simbólico, que no ha hecho ningún paso de este "
+               "programa: no se ha seguido, y se ha apartado como %2.")
+        .arg(work, QFileInfo(aside).fileName());
+}
+
 StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     StoppedPlacement done;
     if (nameTaken(into + kNote)) {
         QString aside;
+        // The note is then judged by what the folder holds without it.
+        if (QFileInfo(workOf(into).chopped(1)).isSymLink())
+            (drive ? drive->setAside : done.setAside) << setLinkedWorkFolderAside(into);
         const ReadNote note = readNote(into, drive);
         const std::optional<Unacted> left = unacted(into, note);
         if (!left) {

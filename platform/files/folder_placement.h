@@ -109,7 +109,8 @@ QString unfinishedPlacement(const QString& folder, const DriveNotes& drive);
 // folder goes aside with the note, and the sentence that tells the note names which files are of which; on a
 // drive otherwise both stay as they are, told in DriveNotes::othersRun. A move that fails raises its error,
 // and the note stays. On a drive, another user's run that this user is refused completing or clearing is
-// left as it is and told (DriveNotes::othersRun).
+// left as it is and told (DriveNotes::othersRun). A link in the work folder's place is never followed: it is set aside and told
+// alike, and the note judged without it.
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive = nullptr);
 
 } // namespace files

@@ -176,23 +176,35 @@ bool isOwnName(const QString& name, const QStringList& masks) {
     return isPlainName(name) && QDir::match(masks, name);
 }
 
-QString setAside(const QString& path) {
-    QString aside = path + QStringLiteral(".apartada");
-    for (int n = 2; !renameIfFree(path, aside); ++n) aside = path + QStringLiteral(".apartada-%1").arg(n);
-    syncFolderOf(path);
-    return aside;
+SetAside putAside(const QString& path) {
+    SetAside put{path + QStringLiteral(".apartada"), {}};
+    try {
+        for (int n = 2; !renameIfFree(path, put.name); ++n)
+            put.name = path + QStringLiteral(".apartada-%1").arg(n);
+        syncFolderOf(path);
+    } catch (const rt::Error& error) {
+        // Another user's, in a folder where only a file's owner may move it: it stays, told by whose it is.
+        put.owner = otherOwnerOf(path);
+        if (error.number() != kPermissionDenied || put.owner.isEmpty()) throw;
+    }
+    return put;
+}
+
+QString putAsideOrRefuse(const QString& path, const QString& what) {
+    const SetAside put = putAside(path);
+    if (!put.owner.isEmpty())
+        throw rt::Error(
+            kPermissionDenied,
+            rt::errorText(kPermissionDenied) +
+                QStringLiteral(": %1 no se puede apartar: es del usuario %2, y en esta carpeta solo "
+                               "su dueño puede quitarlo. Pida a %2, o al administrador del equipo, "
+                               "que lo quite.")
+                    .arg(what, put.owner));
+    return put.name;
 }
 
 QString setNoteAside(const QString& path, AsideReason reason) {
-    QString aside = path + QStringLiteral(".apartada");
-    QString owner;
-    try {
-        aside = setAside(path);
-    } catch (const rt::Error& error) {
-        // Another user's, in a folder where only a file's owner may move it: it stays, told by whose it is.
-        owner = otherOwnerOf(path);
-        if (error.number() != kPermissionDenied || owner.isEmpty()) throw;
-    }
+    const auto [aside, owner] = putAside(path);
     QString why;
     switch (reason) {
     case AsideReason::TooLong:

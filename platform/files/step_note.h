@@ -81,9 +81,17 @@ bool holds(const QString& path, const QString& recorded);
 // files a drive's step writes.
 bool isOwnName(const QString& name, const QStringList& masks);
 
-// Puts what has the name `path` out of the way, under that name followed by ".apartada" (and a number when
-// that is taken), and returns where it went. A failure raises its error.
-QString setAside(const QString& path);
+// Puts what stands at `path` out of the way, a link as a link, under its name followed by ".apartada" (and a
+// number when that is taken): the name it has now. Another user's that this user may not move (in a folder
+// where only a file's owner may) stays: its owner is given instead.
+struct SetAside {
+    QString name;
+    QString owner;
+};
+SetAside putAside(const QString& path);
+// As putAside, another user's that this user may not move being refused (70): `what`, what it is by its
+// name, told with whose it is and what to do. The name it has now.
+QString putAsideOrRefuse(const QString& path, const QString& what);
 
 // Puts a note that is not to be acted on out of the way, under its name followed by ".apartada" (and a
 // number when that is taken), and returns the sentence that tells it, naming the note, why, and where it

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace sys {
@@ -48,10 +47,6 @@ QString settingsKey(const ProgramEntry& entry) {
     return QStringLiteral("Programas/") + QString::fromLatin1(entry.key);
 }
 
-QSettings openSettings() {
-    return QSettings(QDir(programFolder()).filePath(kProgramsFile), QSettings::IniFormat);
-}
-
 QStringList installedDefault(const ProgramEntry& entry) {
     for (const QString& candidate : entry.candidates)
         if (!QStandardPaths::findExecutable(candidate).isEmpty()) return {candidate};
@@ -62,7 +57,8 @@ QStringList installedDefault(const ProgramEntry& entry) {
 
 QStringList programCommand(Programa programa) {
     const ProgramEntry entry = entryOf(programa);
-    const QVariant configured = openSettings().value(settingsKey(entry));
+    const QVariant configured =
+        files::iniValues(QDir(programFolder()).filePath(kProgramsFile)).value(settingsKey(entry));
     if (configured.isValid()) return QProcess::splitCommand(configured.toString());
     return installedDefault(entry);
 }
@@ -74,8 +70,9 @@ QStringList requiredCommand(Programa programa) {
     return command;
 }
 
-void setProgramCommand(Programa programa, const QString& commandLine) {
-    files::setIniValue(QDir(programFolder()).filePath(kProgramsFile), settingsKey(entryOf(programa)), commandLine);
+QString setProgramCommand(Programa programa, const QString& commandLine) {
+    return files::setIniValue(QDir(programFolder()).filePath(kProgramsFile), settingsKey(entryOf(programa)),
+                              commandLine);
 }
 
 QString programDescription(Programa programa) {

@@ -34,8 +34,8 @@ QStringList requiredCommand(Programa programa);
 QString programDescription(Programa programa);
 
 // Writes a command into the settings file (used by the settings windows and tests), as files::setIniValue
-// writes a setting; raises what that raises.
-void setProgramCommand(Programa programa, const QString& commandLine);
+// writes a setting; answers and raises what that does.
+QString setProgramCommand(Programa programa, const QString& commandLine);
 
 // Error 53 telling the user that the program is not on this machine (`command` empty: none configured or
 // found; otherwise the command that could not be started) and where to name the one to use.

@@ -4,6 +4,7 @@
 #include "store/schema/campos.h"
 
 #include "general/core/bas_general.h"
+#include "platform/files/posix_file.h"
 
 namespace store {
 
@@ -11,6 +12,11 @@ namespace e = records::empresa_activa;
 
 void AvisosQueLanzan::MuestraError(const rt::Error& error) {
     throw error;
+}
+
+void Sesion::muestraError(const rt::Error& error) const {
+    if (const auto* held = dynamic_cast<const files::LockHeld*>(&error)) throw *held;
+    if (avisos) avisos->MuestraError(error);
 }
 
 bool hayEmpresa(dao::Recordset& empresas, const QString& codigo) {

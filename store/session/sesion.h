@@ -88,9 +88,10 @@ struct Sesion : general::EstadoGeneral {
     // table is not open, is empty or lacks the company.
     void leeIndicadorEuros(const QString& codigo);
 
-    void muestraError(const rt::Error& error) const {
-        if (avisos) avisos->MuestraError(error);
-    }
+    // Tells the error where the session shows them. A lock that another program holds past its limit is no
+    // notice: it is raised again, ending the routine that met it and the run around it, whose step tells it
+    // once, rather than every file after it waiting for the same holder.
+    void muestraError(const rt::Error& error) const;
 };
 
 } // namespace store

@@ -1,5 +1,6 @@
 #include "utilities/registrar/registrar_librerias.h"
 
+#include "platform/com/registration.h"
 #include "platform/files/path_lookup.h"
 #include "platform/runtime/error.h"
 
@@ -86,6 +87,8 @@ QStringList RegistrarLibrerias(const QString& carpeta) {
         // line.
         proceso.start(ProgramaRegistro(), {carpeta, ruta});
         registro << QStringLiteral("Registrando ") + fichero + QStringLiteral("...") + final(proceso, ruta);
+        if (proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == com::kRegistryLockHeld)
+            break;
     }
     return registro;
 }

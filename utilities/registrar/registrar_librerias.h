@@ -11,9 +11,10 @@ namespace registrar {
 // the program's plain libraries, "... ERROR (<number> <text>)" when it could not be, with why. Each library
 // is loaded by the registration program in a process of its own, so that one that is damaged or lacks a
 // library it needs ends that process, not this one, and gets its line; a process that does not end in time
-// is stopped. The program library that is not the suite's, "program.so" or "libprogram.so" in any case, is
-// left alone and gets no line. An error before the first library (a folder that cannot be read) gets a line
-// of its own.
+// is stopped. A registry whose lock another program holds past its limit ends the run at the first library
+// it refuses, whose line names the lock file, that program and its user. The program library that is not the
+// suite's, "program.so" or "libprogram.so" in any case, is left alone and gets no line. An error before the
+// first library (a folder that cannot be read) gets a line of its own.
 QStringList RegistrarLibrerias(const QString& carpeta);
 
 // The registration program beside this one, which registers one library in a folder's registry.

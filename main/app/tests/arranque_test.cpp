@@ -2,7 +2,10 @@
 #include "main/app/tests/libreria_doble.h"
 #include "platform/dao/dao.h"
 #include "platform/files/file_steps.h"
+#include "platform/files/folder_lock.h"
 #include "platform/files/folder_placement.h"
+#include "platform/files/lock_table.h"
+#include "platform/files/posix_file.h"
 #include "platform/files/run_folder.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/dates.h"
@@ -14,6 +17,7 @@
 #include "store/schema/template_files.h"
 #include "testkit/folder_bytes.h"
 #include "testkit/hot_journal.h"
+#include "testkit/hung_holder.h"
 #include "testkit/printers.h"
 #include "testkit/read_only_folder.h"
 #include "testkit/registry.h"
@@ -21,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -28,6 +33,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <unistd.h>
 
 namespace app::prueba {
 namespace {
@@ -178,6 +184,76 @@ TEST_F(ArranqueTest, AUseOfTheDataFolderThatCannotBeTakenIsSaidAtTheStart) {
         ASSERT_EQ(dichos.size(), 1) << ventana.sucesos.join(" | ").toStdString();
         EXPECT_TRUE(dichos[0].contains(uso)) << dichos[0].toStdString();
         EXPECT_TRUE(ventana.errores.isEmpty()) << ventana.errores.join(" | ").toStdString();
+    }
+}
+
+// A program hung holding the data folder's lock, whatever the start has to do in the folder: the start waits
+// for it once, no longer than its limit, and its one message names the lock file, the program that holds it
+// and its account; nothing that needs the folder is done after it (the mend: one step after another waited
+// its two minutes for the same holder before the one message).
+TEST_F(ArranqueTest, AStartUnderAHungHolderOfTheDataFoldersLockWaitsOnceAndSaysWhoHoldsIt) {
+    const QString datos = programa.dataFolder();
+    const struct {
+        const char* caso;
+        std::function<void()> prepara;
+    } casos[] = {
+        {"a new data folder", [] {}},
+        {"a data folder a start made", [&] { ASSERT_TRUE(cargaPrograma(sesion, ventana)); }},
+        {"an active company without its databases",
+         [&] {
+             ASSERT_TRUE(cargaPrograma(sesion, ventana));
+             anadeEmpresa("00001");
+             empresaActiva("00001", "02");
+         }},
+        {"a restore noted and stopped",
+         [&] {
+             ASSERT_TRUE(cargaPrograma(sesion, ventana));
+             // Stopped at the first step after its note.
+             for (int parada = 1; !QFileInfo::exists(datos + ".NUEVOS.COLOCA"); ++parada) {
+                 files::freshWorkFolder(datos);
+                 programa.writeFile("DATOS/.NUEVOS/PAR00001.DAT", "restaurada");
+                 const files::MadeFile hecho = files::madeFile(datos + ".NUEVOS", "PAR00001.DAT");
+                 ASSERT_TRUE(testkit::runStoppedAt(programa.programFolder(), parada, [&] {
+                                 files::placeWorkFolder(datos, {hecho});
+                             }).killed);
+             }
+         }},
+    };
+    constexpr auto limite = std::chrono::milliseconds(1500);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(QDir(datos).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(datos));
+        c.prepara();
+        const testkit::HungHolder colgado(datos + files::FolderLock::FileName);
+        // What the folder holds, but for the use of it that the start takes before anything else.
+        const auto contenido = [&] {
+            QStringList nombres =
+                QDir(datos).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            nombres.removeAll(QString::fromLatin1(sys::kPayrollDataUse));
+            return nombres;
+        };
+        const QStringList antes = contenido();
+        sesion = SesionPrograma();
+        sesion.avisos = &ventana;
+        ventana.sucesos.clear();
+        ventana.errores.clear();
+        files::setLockWaitLimits(std::pair{limite, limite});
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_FALSE(cargaPrograma(sesion, ventana));
+        const qint64 esperado = reloj.elapsed();
+        files::setLockWaitLimits(std::nullopt);
+        EXPECT_LT(esperado, 2 * limite.count()) << "waited more than once";
+        EXPECT_EQ(ventana.sucesos.filter("error"), QStringList{"error 70"})
+            << ventana.sucesos.join(" | ").toStdString();
+        EXPECT_EQ(ventana.errores.size(), 1);
+        EXPECT_TRUE(!ventana.errores.isEmpty() &&
+                    ventana.errores[0].contains(
+                        datos + files::FolderLock::FileName + " lo tiene tomado el programa flock (proceso " +
+                        QString::number(colgado.pid()) + ") del usuario " + files::accountName(::getuid())))
+            << ventana.errores.join(" | ").toStdString();
+        EXPECT_EQ(contenido(), antes);
     }
 }
 

@@ -7,20 +7,27 @@
 #include "store/schema/ranuras.h"
 
 #include "platform/files/drive_settings.h"
+#include "platform/files/ini_file.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/printer/printer_list.h"
+#include "testkit/names_seen.h"
 #include "testkit/read_only_folder.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <random>
+#include <tuple>
+#include <vector>
 
 namespace settings {
 namespace {
@@ -152,14 +159,129 @@ TEST_F(Genema01Test, AFolderChosenThatTheSettingsFileCannotKeepHoldsForTheRunAnd
     EXPECT_EQ(mensajes.prompts(),
               QStringList({"No se puede escribir el archivo de ajustes " + sesion.folder.programFolder() +
                            "Unidades.ini, donde el programa guarda la carpeta de cada unidad. La carpeta " +
-                           disquete + " elegida para la unidad A: se usará solo hasta que se cierre el "
-                                      "programa."}));
+                           disquete +
+                           " elegida para la unidad A: se usará solo hasta que se cierre el "
+                           "programa."}));
     EXPECT_EQ(mensajes.messages().at(0).style, forms::vbExclamation);
     EXPECT_FALSE(QFileInfo::exists(sesion.folder.path("Unidades.ini")));
     EXPECT_EQ(ventana->control("CarpetaUnidad", 0).prop("Text").toString(), disquete + "/");
     EXPECT_EQ(files::configuredDrives().folder('A'), disquete + "/") << "kept for the run";
     ventana->Unload();
     EXPECT_EQ(abre()->control("CarpetaUnidad", 0).prop("Text").toString(), disquete + "/");
+}
+
+// What stands at the drive settings' name and is no settings file this program may read or write, chosen
+// into from the folder buttons: a link of any kind is read where it leads but never written through, the
+// choice holding for the run and the refusal naming it; a file larger than the program writes, up to
+// gigabytes, is never read, and one of drawn garbage that the settings cannot read is not taken: each is set
+// aside, said, and the choice kept in a new file, and every choice after it is kept without a word (the
+// mend: each choice read a large file whole, and a garbage one made every choice fail until it was removed
+// by hand).
+TEST_F(Genema01Test, ADrivesFileThatIsNoneOfTheProgramsIsSetAsideOrRefusedAndEveryChoiceGoesOn) {
+    const QString ajustes = sesion.folder.path("Unidades.ini");
+    const QString fuera = sesion.folder.path("fuera/");
+    const QString otra = sesion.folder.programFolder() + "otra";
+    const QByteArray suyos = "[Unidades]\nB=" + otra.toUtf8() + "\nC=" + otra.toUtf8() + "\n";
+    std::mt19937 azar(20260112);
+    const auto tamano = [&](qint64 desde, qint64 hasta) {
+        return std::uniform_int_distribution<qint64>(desde, hasta)(azar);
+    };
+    // Drawn bytes with a section that never closes somewhere among them, which the settings cannot read.
+    const auto basura = [&] {
+        QByteArray bytes(tamano(1, 64 << 10), Qt::Uninitialized);
+        for (char& b : bytes) b = char(azar());
+        return bytes.insert(tamano(0, bytes.size()), "\n[Unidades\n");
+    };
+    enum class Queda { Refusado, Apartado };
+    struct Caso {
+        QString que;
+        std::function<void()> pon;
+        Queda queda;
+        QString carpetaB; // the folder the window shows for B, which no choice of the run sets
+    };
+    const QString porDefecto =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Tovel/Disquete B/";
+    std::vector<Caso> casos = {
+        {"a link to settings elsewhere",
+         [&] {
+             sesion.folder.writeFile("fuera/Unidades.ini", suyos);
+             ASSERT_TRUE(QFile::link(fuera + "Unidades.ini", ajustes));
+         },
+         Queda::Refusado, otra + "/"},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(fuera + "nada.ini", ajustes)); }, Queda::Refusado,
+         porDefecto},
+        {"a link to a folder", [&] { ASSERT_TRUE(QFile::link(fuera.chopped(1), ajustes)); }, Queda::Refusado,
+         porDefecto},
+        {"a chain of links",
+         [&] {
+             sesion.folder.writeFile("fuera/Unidades.ini", suyos);
+             ASSERT_TRUE(QFile::link(fuera + "Unidades.ini", fuera + "eslabon"));
+             ASSERT_TRUE(QFile::link(fuera + "eslabon", ajustes));
+         },
+         Queda::Refusado, otra + "/"},
+    };
+    // Larger than the program writes, by a byte or by as much as the 219 MB and 1.2 GB files, the
+    // settings first and the rest left empty.
+    for (const qint64 largo : {files::kLongestSettingsFile + 1, tamano(200 << 20, qint64(3) << 30)})
+        casos.push_back({QStringLiteral("%1 bytes").arg(largo),
+                         [&, largo] {
+                             sesion.folder.writeFile("Unidades.ini", suyos);
+                             ASSERT_TRUE(QFile(ajustes).resize(largo));
+                         },
+                         Queda::Apartado, porDefecto});
+    for (int i = 0; i < 3; ++i)
+        casos.push_back({QStringLiteral("garbage %1").arg(i),
+                         [&] { sesion.folder.writeFile("Unidades.ini", basura()); }, Queda::Apartado,
+                         porDefecto});
+
+    const QString disquete = sesion.folder.programFolder() + "disquete";
+    const QString dos = sesion.folder.programFolder() + "dos";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que.toStdString());
+        for (const QString& resto : {ajustes, ajustes + ".apartada"})
+            if (!QFile::remove(resto)) QDir(resto).removeRecursively();
+        QDir(fuera).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(fuera));
+        c.pon();
+        const testkit::NamesSeen antes = testkit::namesSeen({ajustes, fuera});
+        const qsizetype dichos = mensajes.prompts().size();
+        auto ventana = abre();
+        EXPECT_EQ(ventana->control("CarpetaUnidad", 1).prop("Text").toString(), c.carpetaB);
+        mensajes.chooseFolder(disquete);
+        testkit::press(*ventana, "ElegirCarpeta", 0);
+        mensajes.chooseFolder(dos);
+        testkit::press(*ventana, "ElegirCarpeta", 2);
+        const QStringList dicho = mensajes.prompts().mid(dichos);
+        EXPECT_EQ(ventana->control("CarpetaUnidad", 0).prop("Text").toString(), disquete + "/");
+        EXPECT_EQ(files::configuredDrives().folder('A'), disquete + "/");
+        EXPECT_EQ(files::configuredDrives().folder('C'), dos + "/");
+        if (c.queda == Queda::Refusado) {
+            ASSERT_EQ(dicho.size(), 2) << dicho.join('\n').toStdString();
+            for (const auto& [i, carpeta, letra] : {std::tuple{0, disquete, "A"}, std::tuple{1, dos, "C"}})
+                EXPECT_EQ(dicho[i],
+                          "No se puede escribir el archivo de ajustes " + ajustes +
+                              ", donde el programa guarda la carpeta de cada unidad. Error de acceso a "
+                              "ruta o archivo: " +
+                              ajustes + " es un enlace simbólico y no se abre a través de él. La carpeta " +
+                              carpeta + " elegida para la unidad " + letra +
+                              ": se usará solo hasta que se cierre el programa.");
+            EXPECT_EQ(testkit::namesSeen({ajustes, fuera}), antes) << "written through or replaced";
+        } else {
+            const QString porque = c.que.endsWith("bytes")
+                                       ? " es mayor que ninguno que escriba este programa: no se ha leído y"
+                                       : " no se puede leer como tal (está dañado, o no lo ha escrito este "
+                                         "programa):";
+            EXPECT_EQ(dicho, QStringList{"El archivo de ajustes " + ajustes + porque +
+                                         " se ha apartado como Unidades.ini.apartada."});
+            testkit::NamesSeen apartado;
+            for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+                apartado[it.key() == ajustes ? ajustes + ".apartada" : it.key()] = it.value();
+            EXPECT_EQ(testkit::namesSeen({ajustes + ".apartada", fuera}), apartado) << "kept whole";
+            EXPECT_EQ(files::iniValues(ajustes),
+                      (QVariantMap{{"Unidades/A", disquete}, {"Unidades/C", dos}}));
+        }
+        ventana->Unload();
+    }
 }
 
 TEST_F(Genema01Test, PrinterAndFontListsSelectTheStoredEntries) {
@@ -256,8 +378,8 @@ TEST_F(Genema01Test, TheReductionIsAPercentageKeptWithItsDecimalPoint) {
         const char* tecleado;
         const char* guardado;
         bool pregunta;
-    } casos[] = {{"12,5", "12.5 ", false}, {"7.25", "7.25 ", false}, {"-8", "8    ", true},
-                 {"150", "15   ", true}};
+    } casos[] = {
+        {"12,5", "12.5 ", false}, {"7.25", "7.25 ", false}, {"-8", "8    ", true}, {"150", "15   ", true}};
     for (const auto& c : casos) {
         forms::ScriptedMessages dichos;
         auto ventana = abre();

@@ -2,6 +2,7 @@
 // Registers (or with -u unregisters) class libraries in the class registry of a program folder.
 
 #include "platform/com/registration.h"
+#include "platform/files/posix_file.h"
 #include "platform/runtime/error.h"
 
 #include <QString>
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
         } catch (const rt::Error& error) {
             std::fprintf(stderr, "tovel-regsvr: %s: %d %s\n", argv[i], error.number(), error.what());
             status = 1;
+            // The libraries after it would wait as long for the same holder.
+            if (dynamic_cast<const files::LockHeld*>(&error)) return com::kRegistryLockHeld;
         }
     }
     return status;

@@ -6,17 +6,24 @@
 
 #include "platform/dao/dao.h"
 #include "platform/dao/tests/fixture.h"
+#include "platform/files/file_steps.h"
+#include "platform/files/folder_placement.h"
 #include "testkit/damaged_pages.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/scripted_messages.h"
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
+#include "store/schema/database_opening.h"
+#include "testkit/names_seen.h"
+#include "testkit/stopped_run.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -77,7 +84,8 @@ TEST(CarpetaDeDatosEnlazada, ItsDatabasesAreRepairedAndCompactedWhereTheLinkLead
             dao_test::buildTable(*db, "T", {"60"}, {{"ICampo0", {"campo0"}}});
             auto t = db->OpenRecordset("T");
             dao::DBEngine::Workspaces(0).BeginTrans();
-            for (int i = 0; i < kFilas; ++i) dao_test::addRow(*t, {QString::number(i).leftJustified(60, 'x')});
+            for (int i = 0; i < kFilas; ++i)
+                dao_test::addRow(*t, {QString::number(i).leftJustified(60, 'x')});
             dao::DBEngine::Workspaces(0).CommitTrans();
             t.reset();
             db->Close();
@@ -143,6 +151,96 @@ TEST(CarpetaDeDatosEnlazada, AFileOfItThatIsALinkIsRefusedByTheBackup) {
         ASSERT_TRUE(QFile::remove(enlace));
         ASSERT_TRUE(QFile::rename(propio, enlace));
     }
+}
+
+// A restore stopped once it had noted its files, its work folder then replaced by a link of any kind, even
+// to a folder that holds the very files the note waits for: the start and the backup program, whichever
+// meets it first, never follow it; they set it aside and say so, once, take nothing of where it leads into
+// the data folder, and every road goes on: the backup program opens for every use and its restore restores
+// (the mend: every start said "75 … es un enlace simbólico" and the backup program could only repair).
+TEST(CarpetaDeDatosEnlazada, AWorkFolderThatIsALinkIsSetAsideAndEveryRoadGoesOn) {
+    CarpetasCopia carpetas;
+    const QString datos = carpetas.datos();
+    const QString fuera = carpetas.programa() + "fuera/";
+    files::Record registro(records::datos_generales::Fichero.longitud);
+    records::datos_generales::UnidadDisquete.graba(registro, "A");
+    records::grabaRegistro(datos, records::datos_generales::Fichero, registro);
+    CarpetasCopia::escribe(datos, {{"PAR00007.DAT", "respaldada"}});
+    forms::ScriptedMessages mensajes;
+    {
+        copiant::Backup ventana;
+        ventana.Show();
+        ventana.get<forms::CheckBox>("Check1", 8).SetValue(1);
+        testkit::press(ventana, "Back");
+    }
+    const QMap<QString, QByteArray> respaldados = CarpetasCopia::contenido(datos);
+    const QString obra = datos + ".NUEVOS";
+    const struct {
+        const char* que;
+        const char* destino; // where the link leads, in `fuera`
+    } casos[] = {
+        {"a link to a folder holding the files the note waits for", "obra"},
+        {"a link to nothing", "nada"},
+        {"a link to a file", "fichero"},
+        {"a chain of links to that folder", "eslabon"},
+    };
+    for (const bool programaPrimero : {false, true})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.que) +
+                         (programaPrimero ? ", met by the start" : ", met by the backup"));
+            CarpetasCopia::escribe(datos, {{"PAR00007.DAT", "vieja"}});
+            QDir(fuera).removeRecursively();
+            for (const QString& resto : {obra + ".apartada", datos + ".NUEVOS.COLOCA.apartada"})
+                QFile::remove(resto);
+            // Stopped at the first step after its note, the file still in the work folder.
+            for (int parada = 1; !QFileInfo::exists(datos + ".NUEVOS.COLOCA"); ++parada) {
+                files::freshWorkFolder(datos);
+                CarpetasCopia::escribe(obra, {{"PAR00007.DAT", "restaurada"}});
+                const files::MadeFile hecho = files::madeFile(obra, "PAR00007.DAT");
+                ASSERT_TRUE(testkit::runStoppedAt(carpetas.programa(), parada, [&] {
+                                files::placeWorkFolder(datos, {hecho});
+                            }).killed);
+            }
+            ASSERT_TRUE(QDir().mkpath(fuera));
+            ASSERT_TRUE(QDir().rename(obra, fuera + "obra"));
+            CarpetasCopia::escribe(fuera, {{"fichero", "de otro"}});
+            ASSERT_TRUE(QFile::link(fuera + "obra", fuera + "eslabon"));
+            ASSERT_TRUE(QFile::link(fuera + c.destino, obra));
+            const testkit::NamesSeen alli = testkit::namesSeen({fuera});
+            const QString apartado =
+                "La carpeta de trabajo " + obra +
+                " es un enlace simbólico, que no ha hecho ningún paso de este programa: no "
+                "se ha seguido, y se ha apartado como .NUEVOS.apartada.";
+
+            const qsizetype vistos = mensajes.prompts().size();
+            if (programaPrimero) {
+                const QString dicho = schema::SaneaCarpetaDatos(datos);
+                EXPECT_TRUE(dicho.split(u'\n').contains(apartado)) << dicho.toStdString();
+                EXPECT_EQ(schema::SaneaCarpetaDatos(datos), "") << "said once";
+            }
+            copiant::Backup ventana;
+            ventana.Show();
+            const QStringList alAbrir = mensajes.prompts().mid(vistos);
+            if (programaPrimero)
+                EXPECT_EQ(alAbrir, QStringList()) << alAbrir.join(" | ").toStdString();
+            else
+                EXPECT_TRUE(alAbrir.size() == 1 && alAbrir[0].split(u'\n').contains(apartado))
+                    << alAbrir.join(" | ").toStdString();
+            EXPECT_EQ(alAbrir.filter("75").size(), 0) << alAbrir.join(" | ").toStdString();
+            EXPECT_TRUE(QFileInfo(obra + ".apartada").isSymLink());
+            EXPECT_FALSE(files::nameTaken(obra));
+            EXPECT_EQ(testkit::namesSeen({fuera}), alli) << "followed";
+            EXPECT_EQ(CarpetasCopia::contenido(datos).value("PAR00007.DAT"), "vieja")
+                << "taken from the link";
+            for (const char* boton : {"Back", "Restore", "CopiaEmpresa", "RestauraEmpresa"})
+                EXPECT_TRUE(ventana.control(boton).Enabled()) << boton;
+            ventana.get<forms::CheckBox>("Check1", 8).SetValue(1);
+            testkit::press(ventana, "Restore");
+            EXPECT_EQ(mensajes.prompts().last(), copiant::Backup::EsperaDisquetera)
+                << mensajes.prompts().join(" | ").toStdString();
+            EXPECT_EQ(CarpetasCopia::contenido(datos).value("PAR00007.DAT"),
+                      respaldados.value("PAR00007.DAT"));
+        }
 }
 
 } // namespace
