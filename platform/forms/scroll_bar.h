@@ -33,7 +33,7 @@ public:
     void SetLargeChange(int step) { setPageStep(step); }
 
 private:
-    void applyRange();
+    void applyRange(int min, int max);
     // Between Qt's value and ours; the mirror is its own inverse.
     int mirrored(int value) const { return min_ > max_ ? minimum() + maximum() - value : value; }
 
