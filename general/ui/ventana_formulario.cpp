@@ -47,11 +47,6 @@ void VentanaFormulario::preparaDocumento() {
     // The document scrolls under the bar and beside the scroll bar.
     control(QStringLiteral("barra")).widget()->raise();
     control(QStringLiteral("VScroll1")).widget()->raise();
-    const auto desplaza = [this](forms::EventArgs&) {
-        control(QStringLiteral("Panel3d1")).SetTop(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value());
-    };
-    on("VScroll1", forms::Evento::Change, desplaza);
-    on("VScroll1", forms::Evento::Scroll, desplaza);
     on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
         EstadoShift = a.shift;
         teclaEnCaja(a);

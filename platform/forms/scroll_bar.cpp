@@ -11,7 +11,7 @@ namespace forms {
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent), Control(this) {
     applyRange(min_, max_);
-    connect(this, &QScrollBar::valueChanged, this, [this] { guarded([this] { fire(Evento::Change); }); });
+    connect(this, &QScrollBar::valueChanged, this, [this] { guarded([this] { changed(); }); });
     connect(this, &QScrollBar::sliderMoved, this, [this] { guarded([this] { fire(Evento::Scroll); }); });
 }
 
@@ -34,7 +34,12 @@ void ScrollBar::applyRange(int min, int max) {
         setRange(std::min(min_, max_), std::max(min_, max_));
         setValue(mirrored(std::clamp(before, minimum(), maximum())));
     }
-    if (Value() != before) guarded([this] { fire(Evento::Change); });
+    if (Value() != before) guarded([this] { changed(); });
+}
+
+void ScrollBar::changed() {
+    if (!scrolls_.isEmpty() && form()) form()->control(scrolls_).SetTop(Value());
+    fire(Evento::Change);
 }
 
 void ScrollBar::SetValue(int value) {
