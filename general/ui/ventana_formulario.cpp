@@ -76,6 +76,11 @@ void VentanaFormulario::colocaDocumento() {
     barra.SetMin(deslizamiento_.minimo);
 }
 
+void VentanaFormulario::documentoComoAlAbrir() {
+    auto& barra = get<forms::ScrollBar>(QStringLiteral("VScroll1"));
+    barra.SetValue(std::clamp(0, std::min(barra.Min(), barra.Max()), std::max(barra.Min(), barra.Max())));
+}
+
 int VentanaFormulario::PosicionCampo(int indice) const {
     try {
         const forms::Control& caja = campo(indice);
