@@ -26,6 +26,25 @@ function(tovel_add_tests name)
         TIMEOUT 600)
 endfunction()
 
+# tovel_add_screen_run(<name> <width> <height> [EXCLUDE <patterns...>])
+# The test program <name> of tovel_add_tests again, as "<name>_<width>x<height>", on an offscreen screen of that
+# size in pixels: a form window is as high as the screen, so where its document can scroll to changes with it.
+# EXCLUDE gives the tests (GoogleTest patterns) that assert the geometry of the default offscreen screen.
+function(tovel_add_screen_run name width height)
+    if(NOT TOVEL_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(S "" "" "EXCLUDE" ${ARGN})
+    set(screen ${CMAKE_BINARY_DIR}/screens/${width}x${height}.json)
+    file(WRITE ${screen} "{ \"screens\": [ { \"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": ${width}, "
+                         "\"height\": ${height}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
+    list(JOIN S_EXCLUDE ":" excluded)
+    add_test(NAME ${name}_${width}x${height} COMMAND ${name} --gtest_filter=-${excluded})
+    set_tests_properties(${name}_${width}x${height} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen};LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0;HOME=${TOVEL_TEST_HOME}"
+        TIMEOUT 600)
+endfunction()
+
 # tovel_add_layouts(<target> <files...>)
 # Ships window layout files inside the target's own binary, as the resources :/layouts/<file name> that
 # Ventana::build reads. File names are lower case, and one name is one file across the build: two libraries

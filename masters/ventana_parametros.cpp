@@ -49,12 +49,6 @@ VentanaParametros::VentanaParametros(const FichaParametros& ficha, general::Sesi
     barra.SetTabStop(false);
     forms::Control& hoja = control(QStringLiteral("PctNomina"));
     hoja.SetHeight(control(QStringLiteral("FrameHoja")).Height() - ficha.maximoHoja);
-    const auto desplaza = [this](forms::EventArgs&) {
-        control(QStringLiteral("PctNomina"))
-            .SetTop(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value());
-    };
-    on("VScroll1", forms::Evento::Change, desplaza);
-    on("VScroll1", forms::Evento::Scroll, desplaza);
     on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {
         if (a.index == 0) general::ConReloj(*this, [this] { llenaFuentes(); });
     });

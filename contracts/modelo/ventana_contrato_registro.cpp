@@ -6,7 +6,6 @@
 
 #include "platform/dao/dao.h"
 #include "platform/forms/message_box.h"
-#include "platform/forms/scroll_bar.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 
@@ -111,7 +110,7 @@ bool VentanaContrato::Grabar() {
 // worker box, so that the same worker typed again brings his documents back.
 void VentanaContrato::empiezaDeNuevo() {
     clavefich.clear();
-    get<forms::ScrollBar>(QStringLiteral("VScroll1")).SetValue(0);
+    documentoComoAlAbrir();
     enfocaClaveVacia();
 }
 

@@ -47,11 +47,6 @@ void VentanaFormulario::preparaDocumento() {
     // The document scrolls under the bar and beside the scroll bar.
     control(QStringLiteral("barra")).widget()->raise();
     control(QStringLiteral("VScroll1")).widget()->raise();
-    const auto desplaza = [this](forms::EventArgs&) {
-        control(QStringLiteral("Panel3d1")).SetTop(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value());
-    };
-    on("VScroll1", forms::Evento::Change, desplaza);
-    on("VScroll1", forms::Evento::Scroll, desplaza);
     on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
         EstadoShift = a.shift;
         teclaEnCaja(a);
@@ -79,6 +74,11 @@ void VentanaFormulario::colocaDocumento() {
     const int vista = deslizamiento_.pieSobreBarra ? alturaVisible() : AlturaVisible;
     barra.SetMax(static_cast<std::int16_t>(-(documento.Height() - vista + 150)));
     barra.SetMin(deslizamiento_.minimo);
+}
+
+void VentanaFormulario::documentoComoAlAbrir() {
+    auto& barra = get<forms::ScrollBar>(QStringLiteral("VScroll1"));
+    barra.SetValue(std::clamp(0, std::min(barra.Min(), barra.Max()), std::max(barra.Min(), barra.Max())));
 }
 
 int VentanaFormulario::PosicionCampo(int indice) const {

@@ -58,6 +58,9 @@ protected:
     // At load: the window as wide as the form and as high as the screen, the document at its top and the
     // scroll bar beside it, its ends set by the document's height.
     void colocaDocumento();
+    // The document where the load left it: the scroll bar at 0, or at the end of its range nearer to 0 where
+    // the range leaves 0 out (a document shorter than a tall screen minus the bar).
+    void documentoComoAlAbrir();
 
     // The focus steps of a box: it is remembered, and the Tab guard sends back a Tab that crossed from one
     // end of the form to the other (true: the focus went back, nothing more is to be done).

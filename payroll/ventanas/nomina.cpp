@@ -75,10 +75,6 @@ Nomina::Nomina(general::SesionLibreria& sesion, Impresion impresion)
                             QStringLiteral("del número de afiliación")}});
     on("Text1", forms::Evento::Change, [this](forms::EventArgs& a) { cambia(a.index); });
     on("Combo1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaTipoIT(a); });
-    on("VScroll1", forms::Evento::Change,
-       [this](forms::EventArgs&) { desplaza(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value()); });
-    on("VScroll1", forms::Evento::Scroll,
-       [this](forms::EventArgs&) { desplaza(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value()); });
     general::AlNavegar(*this, [this](general::Movimiento m) { navega(m); });
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });

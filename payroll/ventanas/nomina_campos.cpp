@@ -246,11 +246,10 @@ void Nomina::verCaja(const forms::Control& c) {
         desplaza(-(abajo + margen - visible));
 }
 
+// The picture follows the bar (its Scrolls).
 void Nomina::desplaza(int top) {
     auto& barra = get<forms::ScrollBar>(QStringLiteral("VScroll1"));
-    top = std::clamp(top, barra.Max(), barra.Min());
-    control(QStringLiteral("PctNomina")).SetTop(top);
-    if (barra.Value() != top) barra.SetValue(top);
+    barra.SetValue(std::clamp(top, barra.Max(), barra.Min()));
 }
 
 // --- Typing

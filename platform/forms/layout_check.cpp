@@ -2,6 +2,7 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
+#include "platform/forms/scroll_bar.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/units.h"
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextDocument>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -130,14 +132,20 @@ QRect drawnRect(const Control& c) {
     return w.geometry();
 }
 
-// A picture box that runs past its container's top and bottom, and lies within its width or runs past both
-// its sides, is a surface the window scrolls through the container (a tall form moved by a scroll bar): what
-// lies beyond is meant to be hidden.
-bool scrolledSurface(const Control& c, const QRect& drawn, const QRect& room) {
+// A surface a scroll bar of the window moves through its container is in place wherever the bar can put its
+// top, whatever its height against its container's (the screen's, for a window as high as the screen), and
+// within its container's width or past both its sides (a document hung behind the window's edges); what lies
+// beyond is meant to be hidden.
+bool scrolledInPlace(const Ventana& window, const Control& c, const QRect& drawn, const QRect& room) {
     const bool within = drawn.left() >= room.left() && drawn.right() <= room.right();
     const bool across = drawn.left() < room.left() && drawn.right() > room.right();
-    return dynamic_cast<const PictureBox*>(&c) && (within || across) && drawn.top() <= room.top() &&
-           drawn.bottom() >= room.bottom();
+    for (const Control* other : window.controls()) {
+        const auto* bar = dynamic_cast<const ScrollBar*>(other);
+        if (bar && c.Index() < 0 && bar->Scrolls().compare(c.Name(), Qt::CaseInsensitive) == 0)
+            return (within || across) && c.Top() >= std::min(bar->Min(), bar->Max()) &&
+                   c.Top() <= std::max(bar->Min(), bar->Max());
+    }
+    return false;
 }
 
 } // namespace
@@ -152,7 +160,7 @@ QStringList layoutFaults(const Ventana& window) {
         const QRect drawn = drawnRect(*c);
         const QRect room =
             dynamic_cast<const Line*>(c) ? container->rect().adjusted(0, 0, 1, 1) : container->rect();
-        if (!room.contains(drawn) && !scrolledSurface(*c, drawn, room))
+        if (!room.contains(drawn) && !scrolledInPlace(window, *c, drawn, room))
             faults << QStringLiteral("%1 at %2,%3 %4x%5 reaches outside %6 (%7x%8)")
                           .arg(controlName(*c))
                           .arg(drawn.x())

@@ -10,30 +10,36 @@ namespace forms {
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent), Control(this) {
-    applyRange();
-    connect(this, &QScrollBar::valueChanged, this, [this] { guarded([this] { fire(Evento::Change); }); });
+    applyRange(min_, max_);
+    connect(this, &QScrollBar::valueChanged, this, [this] { guarded([this] { changed(); }); });
     connect(this, &QScrollBar::sliderMoved, this, [this] { guarded([this] { fire(Evento::Scroll); }); });
 }
 
 void ScrollBar::SetMin(int min) {
-    min_ = min;
-    applyRange();
+    applyRange(min, max_);
 }
 
 void ScrollBar::SetMax(int max) {
-    max_ = max;
-    applyRange();
+    applyRange(min_, max);
 }
 
-// The value is kept, or pulled inside the new range, whichever way the range now runs.
-void ScrollBar::applyRange() {
+// The value is kept, or pulled inside the new range, whichever way the old range and the new one run: it is
+// read before the ends change, since Qt holds it mirrored while Min is above Max.
+void ScrollBar::applyRange(int min, int max) {
     const int before = Value();
+    min_ = min;
+    max_ = max;
     {
         const QSignalBlocker quiet(this);
         setRange(std::min(min_, max_), std::max(min_, max_));
         setValue(mirrored(std::clamp(before, minimum(), maximum())));
     }
-    if (Value() != before) guarded([this] { fire(Evento::Change); });
+    if (Value() != before) guarded([this] { changed(); });
+}
+
+void ScrollBar::changed() {
+    if (!scrolls_.isEmpty() && form()) form()->control(scrolls_).SetTop(Value());
+    fire(Evento::Change);
 }
 
 void ScrollBar::SetValue(int value) {

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,42 @@ TEST_F(ControlsTest, ScrollBarWithInvertedRangeRunsFromMinDownToMax) {
     EXPECT_EQ(scroll.Value(), -1043) << "a value inside the new range stays";
     scroll.SetMax(100);
     EXPECT_EQ(scroll.Value(), 0) << "a value outside the new range is pulled inside it";
+}
+
+// Whatever the ends are set to, in either order and whichever way each range runs (a form window's bar turns
+// round on a screen taller than its document), the value stays where it was, or is pulled to the new range's
+// nearer end, and Change follows every change of it and no other.
+TEST_F(ControlsTest, ScrollBarKeepsItsValueAcrossEveryChangeOfItsEnds) {
+    auto& scroll = add<ScrollBar>(Tipo::VScrollBar, "VScroll1");
+    const int changes = count("VScroll1", Evento::Change);
+    std::mt19937 azar(61);
+    std::uniform_int_distribution<int> extremo(-2000, 2000);
+    int valor = scroll.Value();
+    int cambios = 0;
+    for (int paso = 0; paso < 3000; ++paso) {
+        const int antes = valor;
+        const int nuevo = extremo(azar);
+        std::uniform_int_distribution<int> dentro(std::min(scroll.Min(), scroll.Max()),
+                                                  std::max(scroll.Min(), scroll.Max()));
+        switch (azar() % 3) {
+        case 0:
+            scroll.SetMin(nuevo);
+            valor = std::clamp(valor, std::min(nuevo, scroll.Max()), std::max(nuevo, scroll.Max()));
+            break;
+        case 1:
+            scroll.SetMax(nuevo);
+            valor = std::clamp(valor, std::min(scroll.Min(), nuevo), std::max(scroll.Min(), nuevo));
+            break;
+        default:
+            valor = dentro(azar);
+            scroll.SetValue(valor);
+            break;
+        }
+        cambios += valor != antes;
+        ASSERT_EQ(scroll.Value(), valor) << "step " << paso << ", from " << antes << " between "
+                                         << scroll.Min() << " and " << scroll.Max();
+        ASSERT_EQ(*counters[changes], cambios) << "step " << paso;
+    }
 }
 
 // The user's arrows, page clicks and keys go from Min at the top end towards Max at the bottom, whichever

@@ -2,6 +2,7 @@
 #include "platform/forms/containers.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/modal.h"
+#include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/units.h"
 #include "platform/forms/ventana.h"
@@ -120,21 +121,81 @@ TEST(LayoutCheck, FindsTextThatDoesNotFitPicturesMissingAndControlsOutsideTheirC
         EXPECT_TRUE(fallos[i].startsWith(esperados[i])) << fallos[i].toStdString();
 }
 
-// A picture box taller than its container that covers it from top to bottom is scrolled through it, also when
-// it runs past both its sides; one that stops short of the container's edge, or runs past one side, is out of
-// place.
-TEST(LayoutCheck, APictureScrolledThroughItsContainerIsInPlace) {
-    Ventanita ventana;
-    ventana.add({Tipo::PictureBox, "Picture1", -1, 0, -600, 4500, 6000, "", "", "Frame1"});
-    ventana.Show();
-    EXPECT_EQ(layoutFaults(ventana), QStringList());
+// A form window: the document Panel3d1, which the scroll bar VScroll1 moves through the window from 200 down
+// to -2000 when `movidoPorLaBarra`, and which stays where it is put otherwise.
+class VentanaDeDocumento : public Ventana {
+public:
+    explicit VentanaDeDocumento(bool movidoPorLaBarra) : Ventana(QStringLiteral("VentanaDeDocumento")) {
+        Propiedades barra{{"Max", -2000}, {"Min", 200}};
+        if (movidoPorLaBarra) barra.emplace_back("Scrolls", "Panel3d1");
+        const ControlSpec controles[] = {
+            {Tipo::PictureBox, "Panel3d1", -1, 0, 0, 9000, 15000},
+            {Tipo::VScrollBar, "VScroll1", -1, 9420, 0, 160, 6000, "", "", "", barra},
+        };
+        build(controles);
+        Move(0, 0, 9600, 11520);
+    }
+};
 
-    ventana.control("Picture1").SetTop(300);
-    EXPECT_EQ(layoutFaults(ventana).size(), 1) << "its top inside the frame leaves the frame's top bare";
-    ventana.control("Picture1").Move(0, -600, 4800, 6000);
-    EXPECT_EQ(layoutFaults(ventana).size(), 1) << "past the frame's right side only";
-    ventana.control("Picture1").Move(-300, -600, 5100, 6000);
-    EXPECT_EQ(layoutFaults(ventana), QStringList()) << "past both sides";
+// A window as high as the screen holds its document whatever the screen's height: a document its bar moves
+// is in place, shorter or taller than the window, within the window's width or hung past both its sides,
+// wherever the bar can put its top, and out of place past one side only or where the bar cannot put it; a
+// document no bar moves that reaches outside the window is out of place at every height.
+TEST(LayoutCheck, ADocumentIsJudgedAlikeOnEveryScreen) {
+    // The heights of screens 768, 800, 900, 1024, 1080 and 1200 pixels high.
+    const int alturasVentana[] = {11520, 12000, 13500, 15360, 16200, 18000};
+    const int alturasDocumento[] = {6000, 15000, 36000};
+    const struct {
+        const char* forma;
+        int izquierda, anchura, arriba;
+        bool movidoPorLaBarra;
+        bool enSuSitio;
+    } formas[] = {
+        {"within, at the top", 0, 9000, 0, true, true},
+        {"within, at the bar's far end", 0, 9000, -2000, true, true},
+        {"past both sides, at the top", -300, 10000, 0, true, true},
+        {"past both sides, the band above its top", -300, 10000, 200, true, true},
+        {"past both sides, half way", -300, 10000, -1000, true, true},
+        {"past the left side only", -300, 9000, 0, true, false},
+        {"past the right side only", 0, 10000, 0, true, false},
+        {"past both sides, lower than the bar takes it", -300, 10000, 400, true, false},
+        {"past both sides, higher than the bar takes it", -300, 10000, -2400, true, false},
+        {"within, higher than the bar takes it", 0, 9000, -2400, true, false},
+        {"past both sides, no bar moving it", -300, 10000, 0, false, false},
+        {"within, above the top, no bar moving it", 0, 9000, -2000, false, false},
+    };
+    VentanaDeDocumento movida(true);
+    VentanaDeDocumento quieta(false);
+    movida.Show();
+    quieta.Show();
+    for (const auto& f : formas) {
+        VentanaDeDocumento& ventana = f.movidoPorLaBarra ? movida : quieta;
+        Control& documento = ventana.control("Panel3d1");
+        auto& barra = ventana.get<ScrollBar>("VScroll1");
+        const bool alAlcanceDeLaBarra = f.arriba <= barra.Min() && f.arriba >= barra.Max();
+        for (const int alto : alturasVentana)
+            for (const int altoDocumento : alturasDocumento) {
+                const QString caso = QStringLiteral("%1, document %2 high in a window %3 high")
+                                         .arg(QString::fromLatin1(f.forma))
+                                         .arg(altoDocumento)
+                                         .arg(alto);
+                ventana.Move(0, 0, 9600, alto);
+                documento.Move(f.izquierda, documento.Top(), f.anchura, altoDocumento);
+                // The bar puts the document where it can; anything else is put there by hand.
+                if (f.movidoPorLaBarra && alAlcanceDeLaBarra) {
+                    barra.SetValue(f.arriba);
+                    ASSERT_EQ(documento.Top(), f.arriba) << caso.toStdString();
+                } else {
+                    documento.SetTop(f.arriba);
+                }
+                const QStringList fallos = layoutFaults(ventana);
+                if (f.enSuSitio)
+                    EXPECT_EQ(fallos, QStringList()) << caso.toStdString();
+                else
+                    EXPECT_TRUE(fallos.size() == 1 && fallos[0].startsWith(u"Panel3d1 at "))
+                        << caso.toStdString() << ": " << fallos.join(QStringLiteral("; ")).toStdString();
+            }
+    }
 }
 
 } // namespace
